@@ -1,0 +1,49 @@
+#include "data/archive/pay_settings_file.h"
+
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "data/file_access.h"
+
+namespace orvanta {
+namespace {
+
+// The first record, or nullopt when the file cannot be opened or is shorter than one record.
+// Length bytes are not clamped: the sibling product's bytes go back to the file as they came, and
+// ShortString clamps on every read of its text anyway.
+std::optional<PaySettings> ReadFirstRecord(const std::filesystem::path& file) {
+  const std::optional<std::string> bytes = ReadFileIfPresent(file);
+  if (!bytes || bytes->size() < sizeof(PaySettings)) return std::nullopt;
+  PaySettings settings;
+  std::memcpy(&settings, bytes->data(), sizeof(settings));
+  return settings;
+}
+
+std::string_view RecordBytes(const PaySettings& settings) {
+  return {reinterpret_cast<const char*>(&settings), sizeof(settings)};
+}
+
+}  // namespace
+
+PaySettings ReadOrCreatePaySettings(const std::filesystem::path& file) {
+  if (std::optional<PaySettings> settings = ReadFirstRecord(file)) return *settings;
+  PaySettings defaults;
+  FillDefaults(defaults);
+  WriteFileAtomically(file, RecordBytes(defaults));
+  return defaults;
+}
+
+void WritePaySettings(const std::filesystem::path& file, const PaySettings& settings) {
+  OverwriteFileStart(file, RecordBytes(settings));
+}
+
+bool ProbePaySettings(const std::filesystem::path& file, PaySettings& out) {
+  const std::optional<PaySettings> settings = ReadFirstRecord(file);
+  if (!settings) return false;
+  out = *settings;
+  return true;
+}
+
+}  // namespace orvanta
