@@ -1,7 +1,5 @@
 #include "app/prog_copy_form.h"
 
-#include <algorithm>
-
 #include "app/program_sets.h"
 
 namespace orvanta {
@@ -14,29 +12,31 @@ std::string SetName(const SchoolData& data, int no) {
 
 }  // namespace
 
+TProgCopyForm::TProgCopyForm(AppContext& app)
+    : ListScreen(app, kFormName, kCaption, "programlar.html",
+                 {370, 410, {{"No", 30}, {"Program Adı", 180}}, "", FieldSet()}) {
+  commands_ = {
+      {"Tamam", "OkBtn", CommandKey::kEnter, CommandPlace::kButtons,
+       [this] { return OkBtnEnabled(); }, [this] { OkBtnClick(); }},
+      {"İptal", "CancelBtn", CommandKey::kNone, CommandPlace::kButtons, {},
+       [this] { CancelBtnClick(); }},
+  };
+}
+
 void TProgCopyForm::FormActivate() {
   PresetResult(ScreenResult::kCancel);
-  view_.clear();
+  ListScreen::FormActivate();
+}
+
+void TProgCopyForm::FillView(std::vector<int>& view) const {
   for (const ProgType& set : app_.data.progs) {
-    if (set.No != app_.data.open_set_no) view_.push_back(set.No);
+    if (set.No != app_.data.open_set_no) view.push_back(set.No);
   }
-  selected_row_ = 0;
-  SelectRow(1);
 }
 
-int TProgCopyForm::RowCount() const { return std::max(static_cast<int>(view_.size()) + 1, 2); }
-
-std::string TProgCopyForm::Cell(int column, int row) const {
-  if (row == 0) return column == 0 ? "No" : "Program Adı";
-  if (row < 1 || row > static_cast<int>(view_.size())) return {};
-  return column == 0 ? std::to_string(row) : SetName(app_.data, view_[row - 1]);
+std::string TProgCopyForm::CellText(int no, int /*column*/) const {
+  return SetName(app_.data, no);
 }
-
-void TProgCopyForm::SelectRow(int row) {
-  if (row >= 1 && row <= static_cast<int>(view_.size())) selected_row_ = row;
-}
-
-int TProgCopyForm::SourceNo() const { return selected_row_ == 0 ? 0 : view_[selected_row_ - 1]; }
 
 std::string TProgCopyForm::SourceLabel() const {
   return SourceNo() == 0 ? std::string() : SetName(app_.data, SourceNo()) + " deki bilgiler";

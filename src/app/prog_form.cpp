@@ -1,74 +1,77 @@
 #include "app/prog_form.h"
 
-#include <algorithm>
-
 #include "app/program_sets.h"
-#include "app/typed_text.h"
 #include "data/list_operations.h"
 #include "data/program_set_io.h"
 
 namespace orvanta {
 
+TProgForm::TProgForm(AppContext& app)
+    : ListScreen(app, kFormName, kCaption, "programlar.html",
+                 {370, 410, {{"No", 30}, {"Program Adı", 180}}, "",
+                  FieldSet({{"Program Adı", "edtPrgName", FieldKind::kName,
+                             ShortString<100>::kCapacity, true}})}) {
+  commands_ = {
+      {"Ekle", "btnInsert", CommandKey::kNone, CommandPlace::kButtons, {},
+       [this] { btnInsertClick(); }},
+      {"Düzelt", "btnEdit", CommandKey::kEnter, CommandPlace::kButtons,
+       [this] { return btnEditEnabled(); }, [this] { btnEditClick(); }},
+      {"Sil", "btnDel", CommandKey::kF7, CommandPlace::kButtons,
+       [this] { return btnDelEnabled(); }, [this] { btnDelClick(); }},
+      {"Programı Aç", "btnOpen", CommandKey::kF5, CommandPlace::kButtons, {},
+       [this] { btnOpenClick(); }},
+      {"Kapat", "btnClose", CommandKey::kNone, CommandPlace::kButtons, {},
+       [this] { btnCloseClick(); }},
+      {"Kaydet", "btnSave", CommandKey::kF4, CommandPlace::kAddRow,
+       [this] { return btnSaveEnabled(); }, [this] { btnSaveClick(); }},
+      {"Vazgeç", "btnCancel", CommandKey::kEscape, CommandPlace::kAddRow, {},
+       [this] { btnCancelClick(); }},
+  };
+}
+
 void TProgForm::FormActivate() {
   PresetResult(ScreenResult::kCancel);
   HidePanel();
   app_.OpenProgramSet();
-  RebuildView();
-  SelectRow(1);
+  ListScreen::FormActivate();
 }
 
-void TProgForm::RebuildView() {
-  view_.clear();
-  for (const ProgType& set : app_.data.progs) view_.push_back(set.No);
+void TProgForm::FillView(std::vector<int>& view) const {
+  for (const ProgType& set : app_.data.progs) view.push_back(set.No);
 }
 
-int TProgForm::RowCount() const { return std::max(static_cast<int>(view_.size()) + 1, 2); }
-
-std::string TProgForm::Cell(int column, int row) const {
-  if (row == 0) return column == 0 ? "No" : "Program Adı";
-  if (row < 1 || row > static_cast<int>(view_.size())) return {};
-  if (column == 0) return std::to_string(row);
-  const ProgType* set = app_.data.progs.Find(view_[row - 1]);
+std::string TProgForm::CellText(int no, int /*column*/) const {
+  const ProgType* set = app_.data.progs.Find(no);
   return set != nullptr ? set->Name.Text() : std::string();
 }
 
-void TProgForm::SelectRow(int row) {
-  if (row < 1 || row > static_cast<int>(view_.size())) return;
-  selected_row_ = row;
-  prog_no_ = view_[row - 1];
-}
-
-void TProgForm::edtPrgNameChange(const std::string& text) {
-  name_ = UpperCasedField(text, ShortString<100>::kCapacity);
-}
-
-bool TProgForm::btnEditEnabled() const { return prog_no_ != 0; }
-
-bool TProgForm::btnDelEnabled() const {
-  return prog_no_ != 0 && prog_no_ != 1 && prog_no_ != app_.data.open_set_no && view_.size() >= 2;
+bool TProgForm::DelBtnEnabled() const {
+  const int no = ProgNo();
+  return no != 0 && no != 1 && no != app_.data.open_set_no && ViewCount() >= 2;
 }
 
 void TProgForm::btnInsertClick() {
   LogClick("Ekle", "btnInsert");
-  name_.clear();
+  mutable_add_fields().Clear();
   state_ = desInsert;
 }
 
 void TProgForm::btnEditClick() {
   LogClick("Düzelt", "btnEdit");
   if (!btnEditEnabled()) return;
-  name_ = app_.data.progs.Find(prog_no_)->Name.Text();
+  mutable_add_fields().SetText(0, app_.data.progs.Find(ProgNo())->Name.Text());
   state_ = desEdit;
 }
 
 void TProgForm::btnSaveClick() {
   LogClick("Kaydet", "btnSave");
-  if (state_ == desRead || !btnSaveEnabled()) return;
+  if (!btnSaveEnabled()) return;
   if (state_ == desEdit) {
-    app_.data.progs.Find(prog_no_)->Name.SetText(name_);
+    app_.data.progs.Find(ProgNo())->Name.SetText(edtPrgName());
   } else {
+    if (RefuseWhenFull(app_.data.progs.Count())) return;
     ProgType set = SetDefaults(app_.data.progs);
-    set.Name.SetText(name_);
+    set.Name.SetText(edtPrgName());
     Insert(app_.data, set);
     RebuildView();
   }
@@ -82,23 +85,20 @@ void TProgForm::btnCancelClick() {
 
 void TProgForm::HidePanel() {
   state_ = desRead;
-  name_.clear();
+  mutable_add_fields().Clear();
 }
 
 void TProgForm::btnDelClick() {
   LogClick("Sil", "btnDel");
-  if (!btnDelEnabled() || !app_.ui.Confirm(kDeleteRecordQuestion)) return;
-  const int row = selected_row_;
-  DeleteProgramSet(app_.data, prog_no_);
-  RebuildView();
-  const int rows = static_cast<int>(view_.size());
-  SelectRow(rows == 1 ? 1 : std::min(row, rows));
+  DeleteSelected();
 }
+
+void TProgForm::DeleteRecord(int no) { DeleteProgramSet(app_.data, no); }
 
 void TProgForm::btnOpenClick() {
   LogClick("Programı Aç", "btnOpen");
-  if (prog_no_ == 0) return;
-  for (ProgType& set : app_.data.progs) set.Current = set.No == prog_no_ ? 1 : 0;
+  if (ProgNo() == 0) return;
+  for (ProgType& set : app_.data.progs) set.Current = set.No == ProgNo() ? 1 : 0;
   // The old set's folder is still the open one, so its files receive its own data.
   app_.SaveAll();
   Close(ScreenResult::kOk);
@@ -110,7 +110,7 @@ void TProgForm::btnCloseClick() {
 }
 
 void TProgForm::FormClose() {
-  ModalScreen::FormClose();
+  ListScreen::FormClose();
   SaveProgList(app_.data);
 }
 

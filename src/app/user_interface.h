@@ -13,6 +13,8 @@
 
 namespace orvanta {
 
+class EditDialog;
+
 // Every screen of the system that a screen model can open. The comment names the screen class.
 enum class ScreenId {
   // The main screen's own small screens.
@@ -28,11 +30,14 @@ enum class ScreenId {
   kInterchange,  // TTransForm
   kNetBackup,    // TfrmBackupManager "Program Yedekleri"
   // School definitions.
-  kLessons,                    // TLessonForm
+  kLessons,                    // TLessonForm "DERSLER"
+  kLessonsOut,                 // TLesOutForm "DERS DIŞI", the out-of-lesson activities
+  kElectiveLessons,            // TLesOutForm "DERS DIŞI" on the elective lessons
   kClasses,                    // TClssForm "SINIFLAR"
   kRooms,                      // TRoomForm "DERSLİKLER"
   kTeachers,                   // TTeacherForm "ÖĞRETMENLER"
-  kDailyLessonCounts,          // TDLCForm
+  kDailyLessonCounts,          // TDLCForm "GÜNLÜK DERS SAYILARI"
+  kDaysAndHours,               // TDLCEditForm "GÜNLER VE SAATLER"
   kClassLessons,               // TCommonForm
   kTeacherAssignmentByLesson,  // TTeLeForm ("Derslere Göre")
   kTeacherAssignmentByClass,   // TTele2Form ("Sınıflara Göre")
@@ -72,6 +77,14 @@ class UserInterface {
 
   // Shows the screen modally. Only called for screens the ScreenRegistry lists as available.
   virtual ScreenResult OpenScreen(ScreenId screen) = 0;
+
+  // Shows an edit dialog of the screen kit modally (any table of fields, see EditDialog) and
+  // returns how it closed. dialog must outlive the call.
+  virtual ScreenResult ShowEditDialog(EditDialog& dialog) = 0;
+
+  // Opens the help page of a screen in the user's browser; page is the page's file name without
+  // its folder (for example "dersler.html"). Nothing happens when the page is missing.
+  virtual void OpenHelp(std::string_view page) = 0;
 
   // The typed text, or nullopt when the dialog was cancelled.
   virtual std::optional<std::string> AskText(const TextRequest& request) = 0;

@@ -4,7 +4,7 @@
 // the folder's archives, the name field and the backup and restore commands.
 
 #include "app/backup_form.h"
-#include "gui/backup_file_grid.h"
+#include "app/backup_file_grid.h"
 #include "gui/modal_screen_dialog.h"
 
 class QComboBox;

@@ -6,9 +6,17 @@
 #include "gui/n_kurum_form_view.h"
 #include "gui/option_form_view.h"
 #include "gui/password_forms_view.h"
-#include "gui/prog_copy_form_view.h"
-#include "gui/prog_form_view.h"
 #include "gui/trans_form_view.h"
+#include "app/prog_copy_form.h"
+#include "app/prog_form.h"
+#include "definitions/clss_form.h"
+#include "definitions/dlc_form.h"
+#include "definitions/les_out_form.h"
+#include "definitions/lesson_form.h"
+#include "definitions/room_form.h"
+#include "gui/dlc_form_view.h"
+#include "gui/edit_dialog_view.h"
+#include "gui/list_screen_view.h"
 
 namespace orvanta::gui {
 
@@ -25,11 +33,40 @@ void Register(ScreenId screen, AppContext& app, QtUserInterface& ui) {
   });
 }
 
+// A kit list screen: a fresh model, made by make, in the one list window.
+template <typename MakeModel>
+void RegisterList(ScreenId screen, AppContext& app, QtUserInterface& ui, const char* grid_name,
+                  MakeModel make) {
+  app.screens.Register(screen);
+  ui.SetScreen(screen, [&app, grid_name, make](QWidget* parent) {
+    auto model = make(app);
+    ListScreenView view(model, app, parent, grid_name);
+    return view.Run();
+  });
+}
+
+template <typename Model>
+void RegisterList(ScreenId screen, AppContext& app, QtUserInterface& ui, const char* grid_name) {
+  RegisterList(screen, app, ui, grid_name, [](AppContext& app) { return Model(app); });
+}
+
 }  // namespace
 
 void RegisterDesktopScreens(AppContext& app, QtUserInterface& ui) {
-  Register<TProgForm, ProgFormView>(ScreenId::kProgramSets, app, ui);
-  Register<TProgCopyForm, ProgCopyFormView>(ScreenId::kProgramCopy, app, ui);
+  ui.SetEditDialogOpener([&app](EditDialog& dialog, QWidget* parent) {
+    EditDialogView view(dialog, app, parent);
+    return view.Run();
+  });
+  RegisterList<TProgForm>(ScreenId::kProgramSets, app, ui, "ProgGrid");
+  RegisterList<TProgCopyForm>(ScreenId::kProgramCopy, app, ui, "ProgGrid");
+  RegisterList<TLessonForm>(ScreenId::kLessons, app, ui, "LessonGrid");
+  RegisterList(ScreenId::kLessonsOut, app, ui, "LessonGrid",
+               [](AppContext& app) { return TLesOutForm(app, 0); });
+  RegisterList(ScreenId::kElectiveLessons, app, ui, "LessonGrid",
+               [](AppContext& app) { return TLesOutForm(app, 1); });
+  RegisterList<TClssForm>(ScreenId::kClasses, app, ui, "ClssGrid");
+  RegisterList<TRoomForm>(ScreenId::kRooms, app, ui, "RoomGrid");
+  Register<TDLCForm, DLCFormView>(ScreenId::kDailyLessonCounts, app, ui);
   Register<TOptionForm, OptionFormView>(ScreenId::kOptions, app, ui);
   Register<TEnPassForm, EnPassFormView>(ScreenId::kEntryPassword, app, ui);
   Register<TEnPassEditForm, EnPassEditFormView>(ScreenId::kEntryPasswordEdit, app, ui);

@@ -1,6 +1,11 @@
 #include "gui/qt_user_interface.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,6 +60,22 @@ ScreenResult QtUserInterface::OpenScreen(ScreenId screen) {
   const auto found = screens_.find(screen);
   if (found == screens_.end()) return ScreenResult::kCancel;
   return found->second(ParentWindow());
+}
+
+ScreenResult QtUserInterface::ShowEditDialog(EditDialog& dialog) {
+  BeforeOpening();
+  if (!edit_dialog_) return ScreenResult::kCancel;
+  return edit_dialog_(dialog, ParentWindow());
+}
+
+void QtUserInterface::OpenHelp(std::string_view page) {
+  const QString path =
+      QDir(QCoreApplication::applicationDirPath()).filePath("help/" + ToQString(page));
+  if (!QFileInfo::exists(path)) {
+    ShowMessage("Yardım sayfası bulunamadı: " + path.toStdString());
+    return;
+  }
+  QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 std::optional<std::string> QtUserInterface::AskText(const TextRequest& request) {

@@ -23,8 +23,12 @@ class QtUserInterface : public UserInterface {
   // log must outlive the interface.
   explicit QtUserInterface(EventLog& log) : log_(log) {}
 
+  // Shows an edit dialog of the screen kit over parent.
+  using EditDialogOpener = std::function<ScreenResult(EditDialog& dialog, QWidget* parent)>;
+
   // Registering a screen again replaces its opener.
   void SetScreen(ScreenId screen, ScreenOpener opener);
+  void SetEditDialogOpener(EditDialogOpener opener) { edit_dialog_ = std::move(opener); }
   // Runs before any window opens, so the windows below show what the model has reached (the
   // main screen's activation asks the entry password half-way).
   void SetBeforeOpening(std::function<void()> action) { before_opening_ = std::move(action); }
@@ -32,6 +36,9 @@ class QtUserInterface : public UserInterface {
   void ShowMessage(std::string_view text) override;
   bool Confirm(std::string_view text) override;
   ScreenResult OpenScreen(ScreenId screen) override;
+  ScreenResult ShowEditDialog(EditDialog& dialog) override;
+  // The page from the "help" folder beside the program file, in the default browser.
+  void OpenHelp(std::string_view page) override;
   std::optional<std::string> AskText(const TextRequest& request) override;
   void ShowError(std::string_view text) override;
   void SetBusy(bool busy) override;
@@ -47,6 +54,7 @@ class QtUserInterface : public UserInterface {
   EventLog& log_;
   std::function<void()> before_opening_;
   std::map<ScreenId, ScreenOpener> screens_;
+  EditDialogOpener edit_dialog_;
   int busy_depth_ = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "support/scripted_user_interface.h"
 
+#include "app/edit_dialog.h"
+
 namespace orvanta::testing {
 
 void ScriptedUserInterface::OnScreen(ScreenId screen, std::function<ScreenResult()> run) {
@@ -41,6 +43,18 @@ ScreenResult ScriptedUserInterface::OpenScreen(ScreenId screen) {
   return ScreenResult::kCancel;
 }
 
+ScreenResult ScriptedUserInterface::ShowEditDialog(EditDialog& dialog) {
+  calls_.push_back({Call::kEditDialog, dialog.form_name(), std::nullopt});
+  if (!edit_dialog_) return ScreenResult::kCancel;
+  const ScreenResult result = edit_dialog_(dialog);
+  dialog.FormClose();
+  return result;
+}
+
+void ScriptedUserInterface::OpenHelp(std::string_view page) {
+  calls_.push_back({Call::kHelp, std::string(page), std::nullopt});
+}
+
 std::optional<std::string> ScriptedUserInterface::AskText(const TextRequest& request) {
   calls_.push_back({Call::kText, request.prompt, std::nullopt});
   if (texts_.empty()) return std::nullopt;
@@ -64,6 +78,8 @@ std::vector<std::string> ScriptedUserInterface::TextsOf(Call::Kind kind) const {
 std::vector<std::string> ScriptedUserInterface::Messages() const { return TextsOf(Call::kMessage); }
 
 std::vector<std::string> ScriptedUserInterface::Errors() const { return TextsOf(Call::kError); }
+
+std::vector<std::string> ScriptedUserInterface::HelpPages() const { return TextsOf(Call::kHelp); }
 
 std::vector<ScreenId> ScriptedUserInterface::OpenedScreens() const {
   std::vector<ScreenId> screens;

@@ -9,7 +9,7 @@
 #include "app/backup_form.h"
 #include "screens/grid_model.h"
 
-namespace orvanta::gui {
+namespace orvanta {
 
 class BackupFileGrid : public screens::GridModel {
  public:
@@ -49,4 +49,4 @@ class BackupFileGrid : public screens::GridModel {
   std::function<void()> on_change_;
 };
 
-}  // namespace orvanta::gui
+}  // namespace orvanta

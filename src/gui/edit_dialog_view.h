@@ -1,0 +1,38 @@
+#pragma once
+
+// The one window of every kit edit dialog (app/edit_dialog.h): a label and a field per row of
+// the model's field table (check boxes span the row), the model's optional grid under them, and
+// "Tamam", "İptal" and "Yardım" in a right-aligned row.
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "app/edit_dialog.h"
+#include "gui/modal_screen_dialog.h"
+
+class QAbstractButton;
+
+namespace orvanta::gui {
+
+class FieldWidgets;
+class ModelGridWidget;
+
+class EditDialogView : public ModalScreenDialog {
+  Q_OBJECT
+
+ public:
+  EditDialogView(EditDialog& model, AppContext& app, QWidget* parent);
+  ~EditDialogView() override;
+
+ protected:
+  void Refresh() override;
+
+ private:
+  EditDialog& model_;
+  std::unique_ptr<FieldWidgets> fields_;
+  ModelGridWidget* grid_ = nullptr;
+  std::vector<std::pair<const ScreenCommand*, QAbstractButton*>> buttons_;
+};
+
+}  // namespace orvanta::gui
