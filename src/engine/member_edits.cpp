@@ -54,8 +54,22 @@ bool AddMember(SchoolData& data, int common_no, MemberKind kind, int member_no, 
   if (placed) lengths = TakeOutHours(data, common_no);
   common = data.commons.Find(common_no);
   AppendMember(Members(*common, kind), MemberCountField(*common, kind), member_no);
+  // A new teacher teaches the class lesson's own lesson until an elective is chosen for it.
+  if (kind == MemberKind::kTeacher) common->LN(common->TX) = 0;
   if (placed) PutBackHours(data, common_no, lengths);
   return true;
+}
+
+// LN(i) belongs to TN(i): the elective each teacher teaches closes up with the teachers.
+void DropTeacherAndElective(CommonType& common, int teacher_no) {
+  const int n = MemberCount(common.TX);
+  ANType electives{};
+  int kept = 0;
+  for (int i = 1; i <= n; ++i) {
+    if (common.TN(i) != teacher_no) electives(++kept) = common.LN(i);
+  }
+  common.LN = electives;
+  DropMember(common.TN, common.TX, teacher_no);
 }
 
 }  // namespace
@@ -74,7 +88,7 @@ void RemoveTeacher(SchoolData& data, int common_no, int teacher_no) {
   if (common == nullptr || !IsMember(common->TN, common->TX, teacher_no)) return;
   RemoveAllHours(data, common_no);
   CommonType* edited = data.commons.Find(common_no);
-  DropMember(edited->TN, edited->TX, teacher_no);
+  DropTeacherAndElective(*edited, teacher_no);
   RecountAll(data);
 }
 

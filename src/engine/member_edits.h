@@ -8,16 +8,17 @@
 namespace orvanta {
 
 // Adds the teacher (room) to the class lesson. Its placed hours are taken out, the member is
-// appended to TN (RN), and each hour is put back, in day and hour order, where CanPlaceHour now
-// allows it: hours the new member cannot take (busy, closed, a teacher mark) are dropped, the
-// rest merge into blocks again, none stays fixed. Does not recount. Refuses (false, nothing
-// changed) when the class lesson or the member does not exist, the member is already listed, or
-// the list already holds 50 members.
+// appended to TN (RN) (a teacher with LN 0 at its place), and each hour is put back, in day and
+// hour order, where CanPlaceHour now allows it: hours the new member cannot take (busy, closed, a
+// teacher mark) are dropped, the rest merge into blocks again, none stays fixed. Does not recount.
+// Refuses (false, nothing changed) when the class lesson or the member does not exist, the member
+// is already listed, or the list already holds 50 members.
 bool AddTeacher(SchoolData& data, int common_no, int teacher_no);
 bool AddRoom(SchoolData& data, int common_no, int room_no);
 
 // Unplaces the class lesson completely, drops the teacher from TN (keeping the others' order,
-// the rest of the array 0; LN stays as it is) and runs RecountAll.
+// the rest of the array 0) together with the teacher's LN entry, so that every remaining teacher
+// keeps its elective, and runs RecountAll.
 void RemoveTeacher(SchoolData& data, int common_no, int teacher_no);
 
 // When the class is the class lesson's only class, deletes the class lesson (DeleteClassLesson).

@@ -117,5 +117,24 @@ TEST_F(MemberEditsTest, RemoveRoomClearsEveryCellOfTheRoomAndKeepsTheLessonPlace
   ExpectSound();
 }
 
+
+TEST_F(MemberEditsTest, EveryTeacherKeepsItsElectiveWhenAnotherLeaves) {
+  const int c = AddLessonOf(2);
+  const int third = school_.AddTeacher();
+  ASSERT_TRUE(AddTeacher(data(), c, other_teacher_));
+  ASSERT_TRUE(AddTeacher(data(), c, third));
+  school_.Common(c).LN(1) = 7;
+  school_.Common(c).LN(3) = 9;
+  RemoveTeacher(data(), c, teacher_);
+  EXPECT_EQ(school_.Common(c).TN(1), other_teacher_);
+  EXPECT_EQ(school_.Common(c).LN(1), 0);
+  EXPECT_EQ(school_.Common(c).TN(2), third);
+  EXPECT_EQ(school_.Common(c).LN(2), 9);
+  EXPECT_EQ(school_.Common(c).LN(3), 0);
+  school_.Common(c).LN(3) = 5;  // left over in a stored file
+  ASSERT_TRUE(AddTeacher(data(), c, teacher_));
+  EXPECT_EQ(school_.Common(c).LN(3), 0);  // the new teacher teaches the lesson itself
+}
+
 }  // namespace
 }  // namespace orvanta::testing
