@@ -20,7 +20,7 @@ int ShortNameCapacity(const LessonType& lesson) {
 }
 
 DialogLayout LessonEditLayout(const LessonType& lesson) {
-  return {520, 470, 230,
+  return {640, 480, 300,
           FieldSet({{"Dersin Adı", "Edit1", FieldKind::kName, 30, true, false, 230},
                     {"Kısa Adı", "Edit2", FieldKind::kName, ShortNameCapacity(lesson), true,
                      false, 100},
@@ -31,7 +31,7 @@ DialogLayout LessonEditLayout(const LessonType& lesson) {
                     {"Bu dersin bölünmesine izin ver", "CheckBox1", FieldKind::kCheck},
                     {"Bu dersi ? nci saatlerde bölünecek şekilde verme", "Edit6",
                      FieldKind::kDigits, 2, false, false, 40},
-                    {"", "Edit7", FieldKind::kDigits, 2, false, true, 40}})};
+                    {"ve", "Edit7", FieldKind::kDigits, 2, false, true, 40}})};
 }
 
 }  // namespace

@@ -11,10 +11,10 @@ namespace orvanta {
 namespace {
 
 ListLayout LessonLayout() {
-  return {640,
-          500,
-          {{"No", 34}, {"Dersin Adı", 220}, {"Kısa Adı", 90}, {"HDS", 40}, {"Yer.Biç.", 80},
-           {"Grubu", 120}},
+  return {740,
+          520,
+          {{"No", 34}, {"Dersin Adı", 210}, {"Kısa Adı", 80}, {"HDS", 40}, {"Yer.Biç.", 70},
+           {"Grubu", 110}},
           "Ders Sayısı :",
           FieldSet({{"Dersin Adı", "Edit1", FieldKind::kName, 30, true, false, 220},
                     {"Kısa Adı", "Edit2", FieldKind::kName, 8, true, false, 90},

@@ -96,7 +96,7 @@ void DLCFormView::Refresh() {
     fields_->Widget(2 * (d - 1) + 1)->setVisible(visible);
   }
   grid_->Refresh();
-  grid_->ScrollTo(grid_model_.FocusCell());
+  if (grid_->isVisible()) grid_->ScrollTo(grid_model_.FocusCell());
 }
 
 }  // namespace orvanta::gui

@@ -214,7 +214,8 @@ void ListScreenView::Refresh() {
     if (was_visible) grid_->setFocus();
   }
   grid_->Refresh();
-  grid_->ScrollTo(grid_model_.FocusCell());
+  // Before the window shows, the grid has no size yet and would scroll the first columns away.
+  if (grid_->isVisible()) grid_->ScrollTo(grid_model_.FocusCell());
   // A saved record clears the fields; the cursor goes back into the first one.
   if (focus_first_field_ && model_.add_fields().Count() > 0 &&
       model_.add_fields().Text(0).empty()) {
