@@ -48,6 +48,7 @@ enum class ScreenId {
   kNewTable,          // TDumpForm
   // Duty, pay, board.
   kDutyRoster,        // TTeDuForm
+  kDutyPlaces,        // TDutyForm "NÖBET YERLERİ"
   kPaySheet,          // TPlDisForm "EK DERS HESAPLAMA"
   kInformationBoard,  // TPanoForm
 };

@@ -18,5 +18,6 @@ void AddDemoCommand(CLI::App& app, CliContext& context);
 void AddCheckCommand(CLI::App& app, CliContext& context);
 void AddArrangeCommand(CLI::App& app, CliContext& context);
 void AddAutoplaceCommand(CLI::App& app, CliContext& context);
+void AddBoardCommand(CLI::App& app, CliContext& context);
 
 }  // namespace orvanta::cli

@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
   AddCheckCommand(app, context);
   AddArrangeCommand(app, context);
   AddAutoplaceCommand(app, context);
+  AddBoardCommand(app, context);
   int exit_code = 0;
   try {
     app.parse(argc, argv);

@@ -7,6 +7,8 @@
 #include "gui/option_form_view.h"
 #include "gui/password_forms_view.h"
 #include "gui/trans_form_view.h"
+#include "gui/pano_form_view.h"
+#include "rosters/duty_form.h"
 #include "app/prog_copy_form.h"
 #include "app/prog_form.h"
 #include "definitions/clss_form.h"
@@ -67,6 +69,8 @@ void RegisterDesktopScreens(AppContext& app, QtUserInterface& ui) {
   RegisterList<TClssForm>(ScreenId::kClasses, app, ui, "ClssGrid");
   RegisterList<TRoomForm>(ScreenId::kRooms, app, ui, "RoomGrid");
   Register<TDLCForm, DLCFormView>(ScreenId::kDailyLessonCounts, app, ui);
+  RegisterList<TDutyForm>(ScreenId::kDutyPlaces, app, ui, "DutyGrid");
+  Register<TPanoForm, PanoFormView>(ScreenId::kInformationBoard, app, ui);
   Register<TOptionForm, OptionFormView>(ScreenId::kOptions, app, ui);
   Register<TEnPassForm, EnPassFormView>(ScreenId::kEntryPassword, app, ui);
   Register<TEnPassEditForm, EnPassEditFormView>(ScreenId::kEntryPasswordEdit, app, ui);
