@@ -29,12 +29,13 @@ std::optional<LocalDateTime> FixedMoment(const std::string& at) {
 void Serve(CliContext& context, const BoardOptions& options) {
   BoardSource source(context.DriveRoot(), context.clock(), FixedMoment(options.at));
   source.Json();  // a set that cannot be read stops here, before anything listens
+  BoardServer server(source);
   std::string error;
-  const bool served = ServeBoard(source, options.server, [&options](int port) {
-    std::cout << "Bilgi panosu: http://" << options.server.bind << ":" << port
-              << "/  (durdurmak için Ctrl+C)" << std::endl;
-  }, error);
-  if (!served) throw CLI::RuntimeError(error, 3);
+  const int port = server.Bind(options.server, error);
+  if (port < 0) throw CLI::RuntimeError(error, 3);
+  std::cout << "Bilgi panosu: http://" << options.server.bind << ":" << port
+            << "/  (durdurmak için Ctrl+C)" << std::endl;
+  server.Run();
 }
 
 void Print(CliContext& context, const BoardOptions& options) {

@@ -60,24 +60,35 @@ nlohmann::ordered_json BoardSource::Json() {
   return BoardJson(ComputeBoard(*data_, now), now);
 }
 
-bool ServeBoard(BoardSource& source, const BoardServerOptions& options,
-                const std::function<void(int port)>& on_listening, std::string& error) {
+class BoardServer::Impl {
+ public:
+  explicit Impl(BoardSource& source) {
+    server.Get("/", [](const httplib::Request&, httplib::Response& response) {
+      response.set_content(BoardPageHtml(), "text/html; charset=utf-8");
+    });
+    server.Get("/board.json", [&source](const httplib::Request&, httplib::Response& response) {
+      response.set_header("Cache-Control", "no-store");
+      response.set_content(source.Json().dump(), "application/json; charset=utf-8");
+    });
+    server.set_exception_handler(
+        [](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
+          response.status = 500;
+          response.set_content("Pano okunamadı.", "text/plain; charset=utf-8");
+        });
+    server.set_error_handler([](const httplib::Request&, httplib::Response& response) {
+      if (response.body.empty()) response.set_content("Bulunamadı.", "text/plain; charset=utf-8");
+    });
+  }
+
   httplib::Server server;
-  server.Get("/", [](const httplib::Request&, httplib::Response& response) {
-    response.set_content(BoardPageHtml(), "text/html; charset=utf-8");
-  });
-  server.Get("/board.json", [&source](const httplib::Request&, httplib::Response& response) {
-    response.set_header("Cache-Control", "no-store");
-    response.set_content(source.Json().dump(), "application/json; charset=utf-8");
-  });
-  server.set_exception_handler(
-      [](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
-        response.status = 500;
-        response.set_content("Pano okunamadı.", "text/plain; charset=utf-8");
-      });
-  server.set_error_handler([](const httplib::Request&, httplib::Response& response) {
-    if (response.body.empty()) response.set_content("Bulunamadı.", "text/plain; charset=utf-8");
-  });
+};
+
+BoardServer::BoardServer(BoardSource& source) : impl_(std::make_unique<Impl>(source)) {}
+
+BoardServer::~BoardServer() = default;
+
+int BoardServer::Bind(const BoardServerOptions& options, std::string& error) {
+  httplib::Server& server = impl_->server;
   const int port = options.port == 0 ? server.bind_to_any_port(options.bind)
                                      : (server.bind_to_port(options.bind, options.port)
                                             ? options.port
@@ -85,11 +96,12 @@ bool ServeBoard(BoardSource& source, const BoardServerOptions& options,
   if (port < 0) {
     error = "Pano sunucusu başlatılamadı: " + options.bind + ":" + std::to_string(options.port) +
             " adresi kullanılamıyor.";
-    return false;
   }
-  if (on_listening) on_listening(port);
-  server.listen_after_bind();
-  return true;
+  return port;
 }
+
+void BoardServer::Run() { impl_->server.listen_after_bind(); }
+
+void BoardServer::Stop() { impl_->server.stop(); }
 
 }  // namespace orvanta::cli

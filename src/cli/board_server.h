@@ -5,7 +5,6 @@
 // them changes. The server writes nothing and answers nothing but the board.
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -48,9 +47,23 @@ struct BoardServerOptions {
   int port = 8080;  // 0: any free port
 };
 
-// Serves until the process ends. on_listening gets the port once the server accepts requests.
-// Returns false with a Turkish message when the address cannot be bound.
-bool ServeBoard(BoardSource& source, const BoardServerOptions& options,
-                const std::function<void(int port)>& on_listening, std::string& error);
+// Answers GET / (the page) and GET /board.json (the lists) from a source, nothing else.
+class BoardServer {
+ public:
+  // source must outlive the server.
+  explicit BoardServer(BoardSource& source);
+  ~BoardServer();
+
+  // Binds the address; returns the port, or -1 with a Turkish message in error.
+  int Bind(const BoardServerOptions& options, std::string& error);
+  // Serves until Stop. REQUIRES: Bind succeeded.
+  void Run();
+  // From any thread; Run then returns.
+  void Stop();
+
+ private:
+  class Impl;
+  std::unique_ptr<Impl> impl_;
+};
 
 }  // namespace orvanta::cli
