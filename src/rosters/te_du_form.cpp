@@ -224,6 +224,11 @@ void TTeDuForm::CloseBtnClick() {
   Close(ScreenResult::kOk);
 }
 
+void TTeDuForm::FormClose() {
+  ModalScreen::FormClose();
+  app_.SaveAll();
+}
+
 bool TTeDuForm::SearchKeyTyped(std::string_view text) {
   if (text.empty() || text == "\r") return false;
   if (search_visible_) {

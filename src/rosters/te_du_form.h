@@ -57,6 +57,9 @@ class TTeDuForm : public ModalScreen {
   void PrintBtnClick();           // "Yazdır"
   void DutyPrnClick();            // "Nöbet Yerleri"
   void CloseBtnClick();           // "Kapat"
+  // Writes every record file, so a roster's work is on disk as soon as the window closes.
+  // Throws IoError.
+  void FormClose() override;
 
   // The roster's search box: a key typed into the roster shows it with that key upper-cased the
   // Turkish way; every change selects the first teacher whose name begins with the text.
