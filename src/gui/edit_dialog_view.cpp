@@ -62,7 +62,9 @@ EditDialogView::EditDialogView(EditDialog& model, AppContext& app, QWidget* pare
     layout->addWidget(caption);
     grid_ = new ModelGridWidget(this);
     grid_->setObjectName("Grid");
-    grid_->SetModel(grid);
+    grid_commands_ = std::make_unique<CommandGrid>(
+        *grid, [this](const std::function<void()>& action) { RunCommand(action); });
+    grid_->SetModel(grid_commands_.get());
     layout->addWidget(grid_, 1);
   } else {
     layout->addStretch();

@@ -1,0 +1,36 @@
+#include "gui/do_common_form_view.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "gui/model_grid_widget.h"
+
+namespace orvanta::gui {
+
+DoCommonFormView::DoCommonFormView(TDoCommonForm& model, AppContext& app, QWidget* parent)
+    : MultiListDialog(model, app, parent), model_(model) {
+  SetClientSize(model.kClientWidth, model.kClientHeight);
+  lessons_ = Panel(model.lesson_grid(), "DERSLER", "LessonGrid");
+  auto* left = new QVBoxLayout;
+  left->addWidget(lessons_, 1);
+  left->addWidget(Panel(model.common_grid(), "DERSİN SINIFLARI", "CommonGrid"), 1);
+
+  auto* lists = new QHBoxLayout;
+  lists->addLayout(left, 33);
+  lists->addWidget(Panel(model.merge_grid(), "BİRLEŞTİRİLECEKLER", "MergeGrid"), 33);
+  lists->addWidget(Panel(model.do_grid(), "ORTAK DERSLER", "DoGrid"), 30);
+  lists->addLayout(CommandColumn(model.commands()));
+  auto* hint = new QLabel(kMergeHint, this);
+  hint->setWordWrap(true);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(lists, 1);
+  layout->addWidget(hint);
+}
+
+void DoCommonFormView::Activate() {
+  model_.FormActivate();
+  lessons_->grid()->setFocus();
+}
+
+}  // namespace orvanta::gui
