@@ -36,7 +36,7 @@ void RecordGrid::SelectNo(int no) {
 
 std::vector<std::string> RecordGrid::CellLines(int row, int column) const {
   screens::GridCell cell;
-  FillCell(row, column, cell);
+  if (row >= 1 && row <= ViewCount()) cells_(view_[row - 1], column, cell);
   return cell.lines;
 }
 
@@ -67,7 +67,7 @@ int RecordGrid::ColumnWidth(int column) const {
 int RecordGrid::RowLines(int row) const {
   if (row < 1 || row > ViewCount()) return 1;
   int lines = 1;
-  for (int column = FirstRecordColumn(); column < ColumnCount(); ++column) {
+  for (int column = 1; column <= static_cast<int>(columns_.size()); ++column) {
     lines = std::max(lines, static_cast<int>(CellLines(row, column).size()));
   }
   return lines;

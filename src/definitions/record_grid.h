@@ -50,7 +50,8 @@ class RecordGrid : public screens::GridModel {
   int SelectedNo() const;
   void SelectRow(int row);  // rows outside 1..n are ignored
   void SelectNo(int no);    // a record that is not listed is ignored
-  // The lines a record column shows (for tests and for texts built from the list).
+  // The lines that record column `column` (1-based, the row numbers not counted) shows in row
+  // `row`; empty outside the records.
   std::vector<std::string> CellLines(int row, int column) const;
 
   // The search box.

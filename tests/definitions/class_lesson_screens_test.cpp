@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/list_screen.h"
+#include "data/list_operations.h"
 #include "definitions/clss_form.h"
 #include "definitions/common_form.h"
 #include "definitions/copy_clss_form.h"
@@ -24,8 +25,9 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// A school of three classes C1..C3, two teachers, a room and two lessons of 2 hours (L1, L2)
-// beside an activity and an elective (L3, L4), which the class-lesson screen does not offer.
+// A school of three classes C1..C3, two teachers, a room and two lessons of 2 hours beside an
+// activity and an elective, which the class-lesson screen does not offer. Lessons are listed by
+// name (FİZİK, MATEMATİK, REHBERLİK, SEÇMELİ), and class lessons by lesson and class.
 class ClassLessonScreensTest : public ::testing::Test {
  protected:
   ClassLessonScreensTest() {
@@ -41,6 +43,12 @@ class ClassLessonScreensTest : public ::testing::Test {
     school_.Lesson(activity_).Dr = false;
     elective_ = school_.AddLesson(2, {2});
     school_.Lesson(elective_).Sc = 1;
+    for (const auto& [no, name] :
+         {std::pair{math_, "MATEMATİK"}, std::pair{physics_, "FİZİK"},
+          std::pair{activity_, "REHBERLİK"}, std::pair{elective_, "SEÇMELİ"}}) {
+      school_.Lesson(no).Lesson.SetText(name);
+    }
+    SortLessonsByName(school_.data().lessons);
   }
 
   // The builder's school becomes the open data.
@@ -130,25 +138,25 @@ TEST_F(ClassLessonScreensTest, ListsShowTheClassesTheirLessonsAndTheTaughtLesson
   EXPECT_EQ(Column(form.clss_grid(), 1), (Lines{"C1", "C2", "C3"}));
   EXPECT_EQ(Column(form.clss_grid(), 2), (Lines{"35", "35", "37"}));  // Alan: DAT
   EXPECT_EQ(Column(form.clss_grid(), 3), (Lines{"4", "2", "0"}));     // Top.: LET
-  EXPECT_EQ(form.common_grid().view(), (std::vector<int>{joint, fixed}));
-  EXPECT_EQ(form.common_grid().CellLines(1, 1), (Lines{"C1", "C2"}));
-  EXPECT_EQ(form.common_grid().RowLines(1), 2);
-  EXPECT_EQ(Column(form.common_grid(), 2), (Lines{"L1", "L2"}));
-  EXPECT_EQ(Column(form.common_grid(), 4), (Lines{"2", "1+1"}));
+  EXPECT_EQ(form.common_grid().view(), (std::vector<int>{fixed, joint}));
+  EXPECT_EQ(form.common_grid().CellLines(2, 1), (Lines{"C1", "C2"}));
+  EXPECT_EQ(form.common_grid().RowLines(2), 2);
+  EXPECT_EQ(Column(form.common_grid(), 2), (Lines{"FİZİK", "MATEMATİK"}));
+  EXPECT_EQ(Column(form.common_grid(), 4), (Lines{"1+1", "2"}));
   screens::GridCell joint_cell, fixed_cell;
-  form.common_grid().FillCell(1, 0, joint_cell);
-  form.common_grid().FillCell(2, 1, fixed_cell);
+  form.common_grid().FillCell(2, 0, joint_cell);
+  form.common_grid().FillCell(1, 1, fixed_cell);
   EXPECT_TRUE(joint_cell.bold);
   EXPECT_FALSE(joint_cell.text.is_set);
   EXPECT_EQ(fixed_cell.text, screens::GridColor::Rgb(128, 0, 0));
   EXPECT_EQ(form.CommonFooter(), "Ders Sayısı : 2");
-  EXPECT_EQ(form.lesson_grid().view(), (std::vector<int>{math_, physics_}));
+  EXPECT_EQ(form.lesson_grid().view(), (std::vector<int>{physics_, math_}));
   EXPECT_EQ(h_.data.hour_rows, 9);
 
   h_.data.commons.Find(joint)->use_cn = true;
   h_.data.commons.Find(joint)->cn_name.SetText("9-AB");
-  EXPECT_EQ(form.common_grid().CellLines(1, 1), (Lines{"9-AB"}));
-  EXPECT_EQ(form.common_grid().RowLines(1), 1);
+  EXPECT_EQ(form.common_grid().CellLines(2, 1), (Lines{"9-AB"}));
+  EXPECT_EQ(form.common_grid().RowLines(2), 1);
 }
 
 TEST_F(ClassLessonScreensTest, ALessonIsGivenToAClassOnceAloneOrJointly) {
@@ -275,7 +283,7 @@ TEST_F(ClassLessonScreensTest, CopyGivesAClassWithoutLessonsTheLessonsOfTheClass
   EXPECT_EQ(source, b_);
   // Single-class lessons, also of the joint one, without teachers or rooms.
   EXPECT_EQ(LessonsOf(c_),
-            (std::vector<std::pair<int, std::vector<int>>>{{math_, {c_}}, {physics_, {c_}}}));
+            (std::vector<std::pair<int, std::vector<int>>>{{physics_, {c_}}, {math_, {c_}}}));
   for (int no : form.common_grid().view()) {
     EXPECT_EQ(Common(no).TX, 0);
     EXPECT_EQ(Common(no).RX, 0);
@@ -297,7 +305,7 @@ TEST_F(ClassLessonScreensTest, CopyGivesNoSecondLessonOfALessonTheTargetHasJoint
   dialog.OkBtnClick();
   EXPECT_TRUE(dialog.closed());
   EXPECT_EQ(LessonsOf(a_),
-            (std::vector<std::pair<int, std::vector<int>>>{{math_, {a_, b_}}, {physics_, {a_}}}));
+            (std::vector<std::pair<int, std::vector<int>>>{{physics_, {a_}}, {math_, {a_, b_}}}));
   EXPECT_TRUE(h_.data.commons.Has(joint));
 
   TCopyClssForm again(h_.app, a_);  // A has everything B has
@@ -333,7 +341,7 @@ TEST_F(ClassLessonScreensTest, MergeJoinsTheChosenLessonsInTheOrderChosen) {
   Adopt();
   ASSERT_TRUE(PlaceHour(h_.data, ma, 1, 1));
   TDoCommonForm& form = OpenDoCommonForm(math_);
-  EXPECT_EQ(form.lesson_grid().view(), (std::vector<int>{math_, physics_, elective_}));
+  EXPECT_EQ(form.lesson_grid().view(), (std::vector<int>{physics_, math_, elective_}));
   EXPECT_EQ(form.common_grid().view(), (std::vector<int>{ma, mb, mc}));
   EXPECT_FALSE(form.MergeBtnEnabled());
 
@@ -401,10 +409,10 @@ TEST_F(ClassLessonScreensTest, SplitGivesBackOneUnplacedLessonPerClassInListOrde
   Adopt();
   ASSERT_TRUE(PlaceHour(h_.data, joint, 2, 2));
   TDoCommonForm& form = OpenDoCommonForm(math_);
-  EXPECT_EQ(form.do_grid().view(), (std::vector<int>{joint, other}));
-  EXPECT_EQ(form.do_grid().CellLines(1, 1),
-            (Lines{"C3", "C1", "C2"}));  // the classes, not the name
-  form.do_grid().SelectCell({1, 0});
+  EXPECT_EQ(form.do_grid().view(), (std::vector<int>{other, joint}));
+  // The classes themselves, not the joint name.
+  EXPECT_EQ(form.do_grid().CellLines(2, 1), (Lines{"C3", "C1", "C2"}));
+  form.do_grid().SelectCell({2, 0});
   EXPECT_TRUE(form.SolBtnEnabled());
   form.SolBtnClick();
   EXPECT_EQ(h_.ui.calls().back().text, kSplitLosesMembersQuestion);
