@@ -48,11 +48,11 @@ TCommonForm::TCommonForm(AppContext& app)
                  [&app](int no, int column, screens::GridCell& cell) {
                    ClassCell(app.data, no, column, cell);
                  }),
-      common_grid_({{"Sınıf", 90}, {"Dersin Adı", 200}, {"HDS", 40}, {"Yer.Biç.", 70}}, false,
+      common_grid_({{"Sınıf", 90}, {"Dersin Adı", 230}, {"HDS", 40}, {"Yer.Biç.", 70}}, false,
                    [&app](int no, int column, screens::GridCell& cell) {
                      ClassLessonCell(app.data, no, column, cell);
                    }),
-      lesson_grid_({{"Dersin Adı", 200}, {"HDS", 40}}, false,
+      lesson_grid_({{"Dersin Adı", 230}, {"HDS", 40}}, false,
                    [&app](int no, int column, screens::GridCell& cell) {
                      LessonCell(app.data, no, column, cell);
                    }) {

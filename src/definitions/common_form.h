@@ -24,7 +24,7 @@ class TCommonForm : public ModalScreen {
  public:
   static constexpr const char* kFormName = "TCommonForm";
   static constexpr const char* kCaption = "SINIFLARDA OKUTULAN DERSLER";
-  static constexpr int kClientWidth = 1040;  // pixels at 96 dots per inch
+  static constexpr int kClientWidth = 1120;  // pixels at 96 dots per inch
   static constexpr int kClientHeight = 600;
 
   explicit TCommonForm(AppContext& app);

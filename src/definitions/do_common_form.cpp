@@ -10,6 +10,8 @@ namespace orvanta {
 
 namespace {
 
+constexpr screens::GridColor kChosenGrey = screens::GridColor::Rgb(150, 150, 150);
+
 // The joint lessons list shows the classes themselves, also where a joint name stands for them
 // elsewhere: they are what a split gives back.
 void JointLessonCell(const SchoolData& data, int no, int column, screens::GridCell& cell) {
@@ -22,20 +24,22 @@ void JointLessonCell(const SchoolData& data, int no, int column, screens::GridCe
 }
 
 std::vector<RecordGridColumn> ClassLessonColumns() {
-  return {{"Sınıf", 90}, {"Dersin Adı", 190}, {"HDS", 40}};
+  return {{"Sınıf", 80}, {"Dersin Adı", 180}, {"HDS", 40}};
 }
 
 }  // namespace
 
 TDoCommonForm::TDoCommonForm(AppContext& app)
     : ModalScreen(app, kFormName, kCaption),
-      lesson_grid_({{"Dersin Adı", 190}, {"HDS", 40}}, true,
+      lesson_grid_({{"Dersin Adı", 220}, {"HDS", 40}}, true,
                    [&app](int no, int column, screens::GridCell& cell) {
                      LessonCell(app.data, no, column, cell);
                    }),
       common_grid_(ClassLessonColumns(), false,
-                   [&app](int no, int column, screens::GridCell& cell) {
-                     ClassLessonCell(app.data, no, column, cell);
+                   [this](int no, int column, screens::GridCell& cell) {
+                     ClassLessonCell(app_.data, no, column, cell);
+                     // Greyed once chosen, so that the user sees what is left to choose.
+                     if (std::ranges::find(merge_, no) != merge_.end()) cell.text = kChosenGrey;
                    }),
       merge_grid_(ClassLessonColumns(), true,
                   [&app](int no, int column, screens::GridCell& cell) {

@@ -29,7 +29,7 @@ class TDoCommonForm : public ModalScreen {
  public:
   static constexpr const char* kFormName = "TDoCommonForm";
   static constexpr const char* kCaption = "ORTAK DERS TANIMLAMA";
-  static constexpr int kClientWidth = 1180;  // pixels at 96 dots per inch
+  static constexpr int kClientWidth = 1160;  // pixels at 96 dots per inch
   static constexpr int kClientHeight = 600;
   static constexpr int kMaxMerged = 50;  // the classes a class lesson holds
 

@@ -24,9 +24,9 @@ CommonFormView::CommonFormView(TCommonForm& model, AppContext& app, QWidget* par
   middle->addWidget(footer_);
 
   auto* lists = new QHBoxLayout;
-  lists->addWidget(classes_, 21);
-  lists->addLayout(middle, 41);
-  lists->addWidget(lessons, 26);
+  lists->addWidget(classes_, classes_->ColumnsWidth());
+  lists->addLayout(middle, commons->ColumnsWidth());
+  lists->addWidget(lessons, lessons->ColumnsWidth());
   lists->addLayout(CommandColumn(model.commands()));
   auto* hint = new QLabel(kGiveLessonHint, this);
   hint->setWordWrap(true);

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "gui/model_grid_widget.h"
 
@@ -12,14 +13,17 @@ DoCommonFormView::DoCommonFormView(TDoCommonForm& model, AppContext& app, QWidge
     : MultiListDialog(model, app, parent), model_(model) {
   SetClientSize(model.kClientWidth, model.kClientHeight);
   lessons_ = Panel(model.lesson_grid(), "DERSLER", "LessonGrid");
+  RecordGridPanel* singles = Panel(model.common_grid(), "DERSİN SINIFLARI", "CommonGrid");
   auto* left = new QVBoxLayout;
   left->addWidget(lessons_, 1);
-  left->addWidget(Panel(model.common_grid(), "DERSİN SINIFLARI", "CommonGrid"), 1);
+  left->addWidget(singles, 1);
 
+  RecordGridPanel* merge = Panel(model.merge_grid(), "BİRLEŞTİRİLECEKLER", "MergeGrid");
+  RecordGridPanel* joint = Panel(model.do_grid(), "ORTAK DERSLER", "DoGrid");
   auto* lists = new QHBoxLayout;
-  lists->addLayout(left, 33);
-  lists->addWidget(Panel(model.merge_grid(), "BİRLEŞTİRİLECEKLER", "MergeGrid"), 33);
-  lists->addWidget(Panel(model.do_grid(), "ORTAK DERSLER", "DoGrid"), 30);
+  lists->addLayout(left, std::max(lessons_->ColumnsWidth(), singles->ColumnsWidth()));
+  lists->addWidget(merge, merge->ColumnsWidth());
+  lists->addWidget(joint, joint->ColumnsWidth());
   lists->addLayout(CommandColumn(model.commands()));
   auto* hint = new QLabel(kMergeHint, this);
   hint->setWordWrap(true);

@@ -76,6 +76,15 @@ EditDialogView::~EditDialogView() {
   if (grid_ != nullptr) grid_->SetModel(nullptr);
 }
 
+void EditDialogView::showEvent(QShowEvent* event) {
+  ModalScreenDialog::showEvent(event);
+  if (grid_ != nullptr) grid_->ScrollTo(grid_commands_->FocusCell());
+  for (int i = 0; i < model_.fields().Count(); ++i) {
+    if (!model_.fields().Spec(i).read_only) return fields_->Widget(i)->setFocus();
+  }
+  if (grid_ != nullptr) grid_->setFocus();
+}
+
 void EditDialogView::Refresh() {
   fields_->Show(model_.fields());
   for (const auto& [command, button] : buttons_) button->setEnabled(command->Enabled());

@@ -28,6 +28,9 @@ class EditDialogView : public ModalScreenDialog {
 
  protected:
   void Refresh() override;
+  // The cursor goes into the first field one can type into, else into the grid, which shows its
+  // selected cell.
+  void showEvent(QShowEvent* event) override;
 
  private:
   EditDialog& model_;

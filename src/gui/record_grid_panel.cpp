@@ -57,6 +57,12 @@ void RecordGridPanel::AddMenuCommand(const ScreenCommand& command) {
   menu_actions_.emplace_back(shown, action);
 }
 
+int RecordGridPanel::ColumnsWidth() const {
+  int width = 0;
+  for (int column = 0; column < list_.ColumnCount(); ++column) width += list_.ColumnWidth(column);
+  return width;
+}
+
 void RecordGridPanel::CloseSearch() {
   run_([this] { list_.SearchClose(); });
   grid_->setFocus();

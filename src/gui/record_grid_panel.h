@@ -34,6 +34,8 @@ class RecordGridPanel : public QWidget {
   // Adds a command to the grid's pop-up menu. REQUIRES: command outlives the panel.
   void AddMenuCommand(const ScreenCommand& command);
   ModelGridWidget* grid() const { return grid_; }
+  // The width of all columns at 96 dots per inch: what a layout gives the panel, in proportion.
+  int ColumnsWidth() const;
   // Shows the list's current state: rows, selection, search box, enabled menu entries.
   void Refresh();
 

@@ -375,6 +375,9 @@ TEST_F(ClassLessonScreensTest, TheMergeListIsTheSelectedLessonsAndLosesWhatIsDou
   TDoCommonForm& form = OpenDoCommonForm(math_);
   DoubleClick(form.common_grid(), ma);
   DoubleClick(form.common_grid(), mb);
+  screens::GridCell chosen;
+  form.common_grid().FillCell(2, 1, chosen);
+  EXPECT_TRUE(chosen.text.is_set);  // greyed: already in the merge list
   DoubleClick(form.merge_grid(), ma);
   EXPECT_EQ(form.merge_grid().view(), (std::vector<int>{mb}));
   EXPECT_FALSE(form.MergeBtnEnabled());
