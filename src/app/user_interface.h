@@ -39,6 +39,7 @@ enum class ScreenId {
   kDailyLessonCounts,          // TDLCForm "GÜNLÜK DERS SAYILARI"
   kDaysAndHours,               // TDLCEditForm "GÜNLER VE SAATLER"
   kClassLessons,               // TCommonForm
+  kJointLessons,               // TDoCommonForm "ORTAK DERS TANIMLAMA"
   kTeacherAssignmentByLesson,  // TTeLeForm ("Derslere Göre")
   kTeacherAssignmentByClass,   // TTele2Form ("Sınıflara Göre")
   // Timetables: the timetable frame on its teacher, class or room tab.

@@ -13,11 +13,15 @@
 #include "app/prog_copy_form.h"
 #include "app/prog_form.h"
 #include "definitions/clss_form.h"
+#include "definitions/common_form.h"
+#include "definitions/do_common_form.h"
 #include "definitions/dlc_form.h"
 #include "definitions/les_out_form.h"
 #include "definitions/lesson_form.h"
 #include "definitions/room_form.h"
+#include "gui/common_form_view.h"
 #include "gui/dlc_form_view.h"
+#include "gui/do_common_form_view.h"
 #include "gui/edit_dialog_view.h"
 #include "gui/list_screen_view.h"
 
@@ -73,6 +77,8 @@ void RegisterDesktopScreens(AppContext& app, QtUserInterface& ui) {
   RegisterList<TDutyForm>(ScreenId::kDutyPlaces, app, ui, "DutyGrid");
   Register<TPanoForm, PanoFormView>(ScreenId::kInformationBoard, app, ui);
   Register<TTeDuForm, TeDuFormView>(ScreenId::kDutyRoster, app, ui);
+  Register<TCommonForm, CommonFormView>(ScreenId::kClassLessons, app, ui);
+  Register<TDoCommonForm, DoCommonFormView>(ScreenId::kJointLessons, app, ui);
   Register<TOptionForm, OptionFormView>(ScreenId::kOptions, app, ui);
   Register<TEnPassForm, EnPassFormView>(ScreenId::kEntryPassword, app, ui);
   Register<TEnPassEditForm, EnPassEditFormView>(ScreenId::kEntryPasswordEdit, app, ui);
