@@ -24,39 +24,20 @@
 #include "gui/modal_runner.h"
 #include "gui/model_grid_widget.h"
 #include "gui_test_registry.h"
+#include "window_test_helpers.h"
 
 namespace {
 
 using orvanta::gui::ModelGridWidget;
 
-class QuietLog : public orvanta::EventLog {
- public:
-  void Write(std::string_view, std::string_view, std::string_view) override {}
-};
-
-template <typename Widget>
-Widget* Child(QWidget& window, const char* name) {
-  auto* widget = window.findChild<Widget*>(name);
-  if (widget == nullptr) qFatal("no control %s on %s", name, qPrintable(window.objectName()));
-  return widget;
-}
-
-void Click(QWidget& window, const char* button) {
-  QTest::mouseClick(Child<QPushButton>(window, button), Qt::LeftButton);
-}
-
-// Types text key by key, lower case, so the field's Turkish upper-casing is what stores capitals.
-void Type(QWidget& window, const char* field, const QString& text) {
-  QLineEdit* edit = Child<QLineEdit>(window, field);
-  edit->setFocus();
-  for (const QChar character : text) {
-    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(character), Qt::NoModifier);
-  }
-}
+using orvanta::gui_test::Click;
+using orvanta::gui_test::Find;
+using orvanta::gui_test::SilentLog;
+using orvanta::gui_test::Type;
 
 // Clicks (or double clicks) the cell of a grid at row, column.
 void ClickCell(QWidget& window, const char* grid_name, int row, int column, bool twice = false) {
-  ModelGridWidget* grid = Child<ModelGridWidget>(window, grid_name);
+  ModelGridWidget* grid = Find<ModelGridWidget>(window, grid_name);
   const QPoint at = grid->CellRect({row, column}).center();
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
   if (twice) QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
@@ -85,7 +66,7 @@ class ClassLessonWindowsTest : public QObject {
   void GivesLessonsToClassesAndJoinsThem() {
     QTemporaryDir root;
     orvanta::FixedClock clock{orvanta::LocalDateTime{2024, 10, 7, 9, 0, 0, 0}};
-    QuietLog log;
+    SilentLog log;
     std::map<std::string, std::function<void(QDialog&)>> answers;
     std::vector<std::string> shown;
     answers["TEnPassForm"] = [](QDialog& dialog) { Click(dialog, "OkBtn"); };
@@ -103,33 +84,33 @@ class ClassLessonWindowsTest : public QObject {
     answers["TClssForm"] = [](QDialog& dialog) {  // 9A is No 1, 9B No 2
       for (const char* name : {"9a", "9b"}) {
         Type(dialog, "Edit1", name);
-        QTest::keyClick(Child<QLineEdit>(dialog, "Edit1"), Qt::Key_Return);
+        QTest::keyClick(Find<QLineEdit>(dialog, "Edit1"), Qt::Key_Return);
       }
       Click(dialog, "CloseBtn");
     };
     answers["TCommonForm"] = [](QDialog& dialog) {
       // The lessons are listed by name: FİZİK in row 1, MATEMATİK in row 2.
       ClickCell(dialog, "ClssGrid", 1, 0);
-      QVERIFY(Child<QPushButton>(dialog, "CopyBtn")->isEnabled());
+      QVERIFY(Find<QPushButton>(dialog, "CopyBtn")->isEnabled());
       ClickCell(dialog, "LessonGrid", 2, 0, true);
       ClickCell(dialog, "LessonGrid", 1, 0);
-      QTest::keyClick(Child<ModelGridWidget>(dialog, "LessonGrid"), Qt::Key_Return);
-      QVERIFY(!Child<QPushButton>(dialog, "CopyBtn")->isEnabled());
-      QCOMPARE(Child<ModelGridWidget>(dialog, "CommonGrid")->model()->RowCount(), 3);
+      QTest::keyClick(Find<ModelGridWidget>(dialog, "LessonGrid"), Qt::Key_Return);
+      QVERIFY(!Find<QPushButton>(dialog, "CopyBtn")->isEnabled());
+      QCOMPARE(Find<ModelGridWidget>(dialog, "CommonGrid")->model()->RowCount(), 3);
       ClickCell(dialog, "ClssGrid", 2, 0);
-      QCOMPARE(Child<ModelGridWidget>(dialog, "CommonGrid")->model()->RowCount(), 2);  // empty
+      QCOMPARE(Find<ModelGridWidget>(dialog, "CommonGrid")->model()->RowCount(), 2);  // empty
       ClickCell(dialog, "LessonGrid", 2, 0, true);
       Click(dialog, "CommonBtn");
-      QCOMPARE(Child<ModelGridWidget>(dialog, "CommonGrid")->model()->RowLines(1), 2);
+      QCOMPARE(Find<ModelGridWidget>(dialog, "CommonGrid")->model()->RowLines(1), 2);
       Click(dialog, "CloseBtn");
     };
     answers["TDoCommonForm"] = [](QDialog& dialog) {
       ClickCell(dialog, "LessonGrid", 2, 1);  // MATEMATİK: its lessons of 9A and 9B below
       ClickCell(dialog, "CommonGrid", 1, 0, true);
       ClickCell(dialog, "CommonGrid", 2, 0, true);
-      QVERIFY(Child<QPushButton>(dialog, "MergeBtn")->isEnabled());
+      QVERIFY(Find<QPushButton>(dialog, "MergeBtn")->isEnabled());
       Click(dialog, "MergeBtn");
-      QCOMPARE(Child<ModelGridWidget>(dialog, "DoGrid")->model()->RowLines(1), 2);
+      QCOMPARE(Find<ModelGridWidget>(dialog, "DoGrid")->model()->RowLines(1), 2);
       Click(dialog, "CloseBtn");
     };
     orvanta::gui::SetModalHook([&](QDialog& dialog) {
@@ -145,7 +126,7 @@ class ClassLessonWindowsTest : public QObject {
       program.main_window().show();
       QVERIFY(QTest::qWaitFor([&] { return !shown.empty(); }));
       for (const char* tile : {"imgLesson", "imgClss", "imgClLe"}) {
-        QTest::mouseClick(Child<orvanta::gui::MenuTile>(program.main_window(), tile),
+        QTest::mouseClick(Find<orvanta::gui::MenuTile>(program.main_window(), tile),
                           Qt::LeftButton);
       }
     }
