@@ -14,6 +14,7 @@
 #include "definitions/les_out_form.h"
 #include "definitions/lesson_form.h"
 #include "definitions/room_form.h"
+#include "definitions/teacher_form.h"
 #include "gui/dlc_form_view.h"
 #include "gui/edit_dialog_view.h"
 #include "gui/list_screen_view.h"
@@ -66,6 +67,7 @@ void RegisterDesktopScreens(AppContext& app, QtUserInterface& ui) {
                [](AppContext& app) { return TLesOutForm(app, 1); });
   RegisterList<TClssForm>(ScreenId::kClasses, app, ui, "ClssGrid");
   RegisterList<TRoomForm>(ScreenId::kRooms, app, ui, "RoomGrid");
+  RegisterList<TTeacherForm>(ScreenId::kTeachers, app, ui, "TeacherGrid");
   Register<TDLCForm, DLCFormView>(ScreenId::kDailyLessonCounts, app, ui);
   Register<TOptionForm, OptionFormView>(ScreenId::kOptions, app, ui);
   Register<TEnPassForm, EnPassFormView>(ScreenId::kEntryPassword, app, ui);

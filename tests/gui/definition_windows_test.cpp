@@ -1,6 +1,8 @@
-// The definitions screens through their real windows: a user enters two lessons and a class from
-// the main screen, and the record files hold them once the screens have closed.
+// The definitions screens through their real windows: a user enters two lessons, a class and a
+// teacher from the main screen, and the record files hold them once the screens have closed.
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -16,6 +18,7 @@
 #include "app/event_log.h"
 #include "base/clock.h"
 #include "data/record_types.h"
+#include "data/teacher_record.h"
 #include "gui/desktop_program.h"
 #include "gui/main_window.h"
 #include "gui/menu_tile.h"
@@ -52,12 +55,19 @@ Widget* Find(QWidget& window, const char* name) {
 }
 
 // Types text key by key, lower case, so the field's Turkish upper-casing is what stores capitals.
-void Type(QWidget& window, const char* field, const QString& text) {
-  QLineEdit* edit = Find<QLineEdit>(window, field);
+void TypeInto(QLineEdit* edit, const QString& text) {
   edit->setFocus();
   for (const QChar character : text) {
     QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(character), Qt::NoModifier);
   }
+}
+
+void Type(QWidget& window, const char* field, const QString& text) {
+  TypeInto(Find<QLineEdit>(window, field), text);
+}
+
+void Click(QWidget& window, const char* button) {
+  QTest::mouseClick(Find<QPushButton>(window, button), Qt::LeftButton);
 }
 
 }  // namespace
@@ -66,7 +76,7 @@ class DefinitionWindowsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void EntersTwoLessonsAndAClassAndTheFilesHoldThem() {
+  void EntersTwoLessonsAClassAndATeacherAndTheFilesHoldThem() {
     QTemporaryDir root;
     orvanta::FixedClock clock{orvanta::LocalDateTime{2024, 10, 7, 9, 0, 0, 0}};
     SilentLog log;
@@ -98,6 +108,36 @@ class DefinitionWindowsTest : public QObject {
       QTest::keyClick(Find<QLineEdit>(dialog, "Edit1"), Qt::Key_Return);
       QTest::mouseClick(Find<QPushButton>(dialog, "CloseBtn"), Qt::LeftButton);
     };
+    answers["TTeacherForm"] = [](QDialog& dialog) {
+      QVERIFY(!Find<QPushButton>(dialog, "SaveBtn")->isEnabled());
+      Type(dialog, "Edit1", "ahmet yılmaz");
+      Type(dialog, "Edit3", "matematik");
+      // The class is taken from the combo box's list, with the arrow key.
+      auto* clss = Find<QComboBox>(dialog, "ComboBox1");
+      QCOMPARE(clss->count(), 1);
+      clss->setFocus();
+      QTest::keyClick(clss, Qt::Key_Down);
+      QCOMPARE(clss->currentText(), QString("9A"));
+      Type(dialog, "Edit4", "satranç");
+      Type(dialog, "Edit5", "Ahmet@Okul");
+      Click(dialog, "SaveBtn");
+      QCOMPARE(Find<QLineEdit>(dialog, "Edit1")->text(), QString());
+      QCOMPARE(clss->currentText(), QString());
+      QCOMPARE(Find<QLineEdit>(dialog, "Edit4")->text(), QString("SATRANÇ"));
+      // Enter on the grid opens the edit dialog for the new teacher.
+      QTest::keyClick(Find<QWidget>(dialog, "TeacherGrid"), Qt::Key_Return);
+      Click(dialog, "PrintBtn");
+      Click(dialog, "CloseBtn");
+    };
+    answers["TTeacherEditForm"] = [](QDialog& dialog) {
+      QCOMPARE(Find<QComboBox>(dialog, "ComboBox1")->currentText(), QString("9A"));
+      Type(dialog, "Edit5", "12345678901");
+      Click(dialog, "OkBtn");
+    };
+    answers["TTePrintForm"] = [](QDialog& dialog) {
+      QTest::mouseClick(Find<QCheckBox>(dialog, "CheckBox1"), Qt::LeftButton);
+      Click(dialog, "CloseBtn");
+    };
     orvanta::gui::SetModalHook([&](QDialog& dialog) {
       const std::string form = dialog.objectName().toStdString();
       shown.push_back(form);
@@ -110,13 +150,15 @@ class DefinitionWindowsTest : public QObject {
       orvanta::gui::DesktopProgram program(root.path().toStdString(), clock, log);
       program.main_window().show();
       QVERIFY(QTest::qWaitFor([&] { return !shown.empty(); }));
-      for (const char* tile : {"imgLesson", "imgClss"}) {
+      for (const char* tile : {"imgLesson", "imgClss", "imgTeacher"}) {
         QTest::mouseClick(Find<orvanta::gui::MenuTile>(program.main_window(), tile),
                           Qt::LeftButton);
       }
     }
     orvanta::gui::SetModalHook({});
-    QCOMPARE(shown, (std::vector<std::string>{"TEnPassForm", "TLessonForm", "TClssForm"}));
+    QCOMPARE(shown, (std::vector<std::string>{"TEnPassForm", "TLessonForm", "TClssForm",
+                                              "TTeacherForm", "TTeacherEditForm",
+                                              "TTePrintForm"}));
 
     const std::filesystem::path set = std::filesystem::path(root.path().toStdString()) /
                                       "Quillen" / "Orvanta" / "01";
@@ -135,6 +177,20 @@ class DefinitionWindowsTest : public QObject {
 
     const std::string classes = ReadFile(set / "clss.prg");
     QCOMPARE(ShortStringAt(classes, 29), std::string("9A"));
+
+    using orvanta::TeacherType;
+    const std::string teachers = ReadFile(set / "teacher.prg");
+    QCOMPARE(teachers.size(), sizeof(TeacherType));
+    QCOMPARE(ShortStringAt(teachers, offsetof(TeacherType, Name)),
+             orvanta::ShortStringRaw("AHMET YILMAZ"));
+    QCOMPARE(ShortStringAt(teachers, offsetof(TeacherType, SName)), std::string("A.YIL"));
+    QCOMPARE(ShortStringAt(teachers, offsetof(TeacherType, Branch)),
+             orvanta::ShortStringRaw("MATEMATİK"));
+    QCOMPARE(Int32At(teachers, offsetof(TeacherType, Clss)), 1);
+    QCOMPARE(ShortStringAt(teachers, offsetof(TeacherType, Edu)),
+             orvanta::ShortStringRaw("SATRANÇ"));
+    QCOMPARE(ShortStringAt(teachers, offsetof(TeacherType, email)), std::string("Ahmet@Okul"));
+    QCOMPARE(ShortStringAt(teachers, offsetof(TeacherType, Id)), std::string("12345678901"));
   }
 };
 
