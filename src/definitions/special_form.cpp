@@ -12,7 +12,7 @@ namespace {
 DialogLayout SpecialLayout(const TeacherType& teacher) {
   const int digits =
       static_cast<int>(std::to_string(ReadSpecialSettings(teacher).max_daily_hours).size());
-  return {620, 210, 0,
+  return {620, 180, 0,
           FieldSet({{"Öğretmen", "TeacherName", FieldKind::kText, 0, false, true, 230},
                     {"1 - Ögretmen programlarinda dersler arasinda bosluk verilsin mi ?", "Edit1",
                      FieldKind::kYesNo, 1, false, false, 30},

@@ -27,17 +27,17 @@ FieldSet TeacherFieldSet(const SchoolData& data, const char* class_label, const 
   clss.choices = ClassNames(data);
   return FieldSet({{"Adı Soyadı", "Edit1", FieldKind::kName, 30, true, false, 200},
                    {"Kısa Adı", "Edit2", FieldKind::kName, 12, false, false, 90},
-                   {"Branşı", "Edit3", FieldKind::kName, 40, false, false, 150},
+                   {"Branşı", "Edit3", FieldKind::kName, 40, false, false, 200},
                    clss,
-                   {"Sosyal Kulübü", "Edit4", FieldKind::kName, 30, false, false, 150},
+                   {"Sosyal Kulübü", "Edit4", FieldKind::kName, 30, false, false, 180},
                    last});
 }
 
 ListLayout TeacherLayout(const SchoolData& data) {
   return {
-      1040,
+      1100,
       600,
-      {{"No", 34}, {"Branşı", 170}, {"Adı Soyadı", 230}, {"Snf.Öğr.", 80}, {"Sosyal Kulübü", 190}},
+      {{"No", 34}, {"Branşı", 270}, {"Adı Soyadı", 250}, {"Snf.Öğr.", 90}, {"Sosyal Kulübü", 300}},
       "Öğretmen Sayısı :",
       TeacherFieldSet(data, "Snf.Öğr.",
                       {"e-mail adresi", "Edit5", FieldKind::kText, 30, false, false, 170})};
@@ -188,7 +188,7 @@ void TTeacherForm::FormClose() {
 TTeacherEditForm::TTeacherEditForm(AppContext& app, int teacher_no)
     : EditDialog(
           app, kFormName, kCaption, "ogretmen_duzelt.html",
-          {460, 250, 140,
+          {480, 230, 140,
            TeacherFieldSet(app.data, "Sınıf Öğretmenliği",
                            {"T.C.Kimlik No", "Edit5", FieldKind::kText, 20, false, false, 150})}),
       teacher_no_(teacher_no) {

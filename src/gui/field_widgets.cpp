@@ -33,6 +33,8 @@ void ConfigureLineEdit(const FieldSpec& spec, QLineEdit* edit) {
       break;
   }
   edit->setReadOnly(spec.read_only);
+  // A value shown only is passed over by the cursor, so a dialog opens in its first typed field.
+  if (spec.read_only) edit->setFocusPolicy(Qt::NoFocus);
 }
 
 // A field with choices is an editable combo box: its line edit is the field, and a choice taken
