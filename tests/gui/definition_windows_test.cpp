@@ -1,6 +1,7 @@
 // The definitions screens through their real windows: a user enters two lessons, a class and a
 // teacher from the main screen, and the record files hold them once the screens have closed.
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -127,7 +128,20 @@ class DefinitionWindowsTest : public QObject {
       // Enter on the grid opens the edit dialog for the new teacher.
       QTest::keyClick(Find<QWidget>(dialog, "TeacherGrid"), Qt::Key_Return);
       Click(dialog, "PrintBtn");
+      Find<QAction>(dialog, "ZELAYARLAR1")->trigger();  // the grid's pop-up "ÖZEL AYARLAR"
       Click(dialog, "CloseBtn");
+    };
+    answers["TSpecialForm"] = [](QDialog& dialog) {
+      QCOMPARE(Find<QLineEdit>(dialog, "TeacherName")->text(), QString("AHMET YILMAZ"));
+      QCOMPARE(Find<QLineEdit>(dialog, "Edit1")->text(), QString("H"));
+      Type(dialog, "Edit1", "e");  // replaces the answer
+      QCOMPARE(Find<QLineEdit>(dialog, "Edit1")->text(), QString("E"));
+      Find<QLineEdit>(dialog, "Edit3")->selectAll();
+      Type(dialog, "Edit3", "6");
+      // Enter is "Tamam"'s key; window shortcuts need the dialog to be the active window.
+      dialog.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&dialog));
+      QTest::keyClick(Find<QLineEdit>(dialog, "Edit3"), Qt::Key_Return);
     };
     answers["TTeacherEditForm"] = [](QDialog& dialog) {
       QCOMPARE(Find<QComboBox>(dialog, "ComboBox1")->currentText(), QString("9A"));
@@ -158,7 +172,7 @@ class DefinitionWindowsTest : public QObject {
     orvanta::gui::SetModalHook({});
     QCOMPARE(shown, (std::vector<std::string>{"TEnPassForm", "TLessonForm", "TClssForm",
                                               "TTeacherForm", "TTeacherEditForm",
-                                              "TTePrintForm"}));
+                                              "TTePrintForm", "TSpecialForm"}));
 
     const std::filesystem::path set = std::filesystem::path(root.path().toStdString()) /
                                       "Quillen" / "Orvanta" / "01";
@@ -191,6 +205,10 @@ class DefinitionWindowsTest : public QObject {
              orvanta::ShortStringRaw("SATRANÇ"));
     QCOMPARE(ShortStringAt(teachers, offsetof(TeacherType, email)), std::string("Ahmet@Okul"));
     QCOMPARE(ShortStringAt(teachers, offsetof(TeacherType, Id)), std::string("12345678901"));
+    const size_t special = offsetof(TeacherType, sp_cn);
+    QCOMPARE(Int32At(teachers, special), 1);           // entry 1: gaps between lessons
+    QCOMPARE(Int32At(teachers, special + 3 * 4), 1);   // entry 4: unchanged
+    QCOMPARE(Int32At(teachers, special + 5 * 4), 6);   // entry 6: at most 6 hours a day
   }
 };
 
