@@ -170,9 +170,9 @@ class DefinitionWindowsTest : public QObject {
       }
     }
     orvanta::gui::SetModalHook({});
-    QCOMPARE(shown, (std::vector<std::string>{"TEnPassForm", "TLessonForm", "TClssForm",
-                                              "TTeacherForm", "TTeacherEditForm",
-                                              "TTePrintForm", "TSpecialForm"}));
+    QCOMPARE(shown,
+             (std::vector<std::string>{"TEnPassForm", "TLessonForm", "TClssForm", "TTeacherForm",
+                                       "TTeacherEditForm", "TTePrintForm", "TSpecialForm"}));
 
     const std::filesystem::path set = std::filesystem::path(root.path().toStdString()) /
                                       "Quillen" / "Orvanta" / "01";
@@ -206,9 +206,9 @@ class DefinitionWindowsTest : public QObject {
     QCOMPARE(ShortStringAt(teachers, offsetof(TeacherType, email)), std::string("Ahmet@Okul"));
     QCOMPARE(ShortStringAt(teachers, offsetof(TeacherType, Id)), std::string("12345678901"));
     const size_t special = offsetof(TeacherType, sp_cn);
-    QCOMPARE(Int32At(teachers, special), 1);           // entry 1: gaps between lessons
-    QCOMPARE(Int32At(teachers, special + 3 * 4), 1);   // entry 4: unchanged
-    QCOMPARE(Int32At(teachers, special + 5 * 4), 6);   // entry 6: at most 6 hours a day
+    QCOMPARE(Int32At(teachers, special), 1);          // entry 1: gaps between lessons
+    QCOMPARE(Int32At(teachers, special + 3 * 4), 1);  // entry 4: unchanged
+    QCOMPARE(Int32At(teachers, special + 5 * 4), 6);  // entry 6: at most 6 hours a day
   }
 };
 
