@@ -56,19 +56,12 @@ Widget* Find(QWidget& window, const char* name) {
 }
 
 // Types text key by key, lower case, so the field's Turkish upper-casing is what stores capitals.
-void TypeInto(QLineEdit* edit, const QString& text) {
+void Type(QWidget& window, const char* field, const QString& text) {
+  QLineEdit* edit = Find<QLineEdit>(window, field);
   edit->setFocus();
   for (const QChar character : text) {
     QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(character), Qt::NoModifier);
   }
-}
-
-void Type(QWidget& window, const char* field, const QString& text) {
-  TypeInto(Find<QLineEdit>(window, field), text);
-}
-
-void Click(QWidget& window, const char* button) {
-  QTest::mouseClick(Find<QPushButton>(window, button), Qt::LeftButton);
 }
 
 }  // namespace
@@ -121,15 +114,15 @@ class DefinitionWindowsTest : public QObject {
       QCOMPARE(clss->currentText(), QString("9A"));
       Type(dialog, "Edit4", "satranç");
       Type(dialog, "Edit5", "Ahmet@Okul");
-      Click(dialog, "SaveBtn");
+      QTest::mouseClick(Find<QPushButton>(dialog, "SaveBtn"), Qt::LeftButton);
       QCOMPARE(Find<QLineEdit>(dialog, "Edit1")->text(), QString());
       QCOMPARE(clss->currentText(), QString());
       QCOMPARE(Find<QLineEdit>(dialog, "Edit4")->text(), QString("SATRANÇ"));
       // Enter on the grid opens the edit dialog for the new teacher.
       QTest::keyClick(Find<QWidget>(dialog, "TeacherGrid"), Qt::Key_Return);
-      Click(dialog, "PrintBtn");
+      QTest::mouseClick(Find<QPushButton>(dialog, "PrintBtn"), Qt::LeftButton);
       Find<QAction>(dialog, "ZELAYARLAR1")->trigger();  // the grid's pop-up "ÖZEL AYARLAR"
-      Click(dialog, "CloseBtn");
+      QTest::mouseClick(Find<QPushButton>(dialog, "CloseBtn"), Qt::LeftButton);
     };
     answers["TSpecialForm"] = [](QDialog& dialog) {
       QCOMPARE(Find<QLineEdit>(dialog, "TeacherName")->text(), QString("AHMET YILMAZ"));
@@ -146,11 +139,11 @@ class DefinitionWindowsTest : public QObject {
     answers["TTeacherEditForm"] = [](QDialog& dialog) {
       QCOMPARE(Find<QComboBox>(dialog, "ComboBox1")->currentText(), QString("9A"));
       Type(dialog, "Edit5", "12345678901");
-      Click(dialog, "OkBtn");
+      QTest::mouseClick(Find<QPushButton>(dialog, "OkBtn"), Qt::LeftButton);
     };
     answers["TTePrintForm"] = [](QDialog& dialog) {
       QTest::mouseClick(Find<QCheckBox>(dialog, "CheckBox1"), Qt::LeftButton);
-      Click(dialog, "CloseBtn");
+      QTest::mouseClick(Find<QPushButton>(dialog, "CloseBtn"), Qt::LeftButton);
     };
     orvanta::gui::SetModalHook([&](QDialog& dialog) {
       const std::string form = dialog.objectName().toStdString();
@@ -174,8 +167,8 @@ class DefinitionWindowsTest : public QObject {
              (std::vector<std::string>{"TEnPassForm", "TLessonForm", "TClssForm", "TTeacherForm",
                                        "TTeacherEditForm", "TTePrintForm", "TSpecialForm"}));
 
-    const std::filesystem::path set = std::filesystem::path(root.path().toStdString()) /
-                                      "Quillen" / "Orvanta" / "01";
+    const std::filesystem::path set =
+        std::filesystem::path(root.path().toStdString()) / "Quillen" / "Orvanta" / "01";
     const std::string lessons = ReadFile(set / "lesson.prg");
     QCOMPARE(lessons.size(), size_t{2 * 292});
     // Sorted by name: FİZİK before MATEMATİK; "İ" is 0xDD in Windows-1254.
