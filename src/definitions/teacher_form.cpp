@@ -198,6 +198,7 @@ TTeacherEditForm::TTeacherEditForm(AppContext& app, int teacher_no)
   fields.SetText(Edit2, teacher.SName.Text());
   fields.SetText(Edit3, teacher.Branch.Text());
   fields.SetText(ComboBox1, ClassNameOf(app.data, teacher.Clss));
+  shown_class_ = fields.Text(ComboBox1);
   fields.SetText(Edit4, teacher.Edu.Text());
   fields.SetText(Edit5, teacher.Id.Text());
 }
@@ -209,6 +210,11 @@ bool TTeacherEditForm::Apply() {
   typed.short_name = f.Text(Edit2);
   typed.branch = f.Text(Edit3);
   typed.class_name = f.Text(ComboBox1);
+  // The field upper-cases what it shows; a class stored with small letters (from an imported
+  // file) is kept unless the user chose another.
+  if (typed.class_name == shown_class_) {
+    typed.class_name = ClassNameOf(app_.data, app_.data.teachers.Find(teacher_no_)->Clss);
+  }
   typed.club = f.Text(Edit4);
   typed.id = f.Text(Edit5);
   const TeacherSaveResult result = SaveTeacherEdit(app_.data, teacher_no_, typed);

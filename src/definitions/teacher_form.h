@@ -64,6 +64,7 @@ class TTeacherEditForm : public EditDialog {
 
  private:
   int teacher_no_;
+  std::string shown_class_;  // what the class field showed on opening
 };
 
 }  // namespace orvanta

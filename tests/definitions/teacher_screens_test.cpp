@@ -168,6 +168,19 @@ TEST_F(TeacherScreensTest, TheEditDialogShowsTheRecordAndWritesOnlyOnTamam) {
   EXPECT_EQ(saved.email.Text(), "t@okul");  // not shown, kept
 }
 
+TEST_F(TeacherScreensTest, AClassWithSmallLettersStaysWhenTheDialogDoesNotChangeIt) {
+  const int clss = school_.AddClass();
+  school_.Class(clss).Clss.SetText("9a");  // as an imported file may hold it
+  const int teacher = school_.AddTeacher();
+  school_.Teacher(teacher).Clss = clss;
+  Adopt();
+  TTeacherEditForm dialog(h_.app, teacher);
+  EXPECT_EQ(dialog.fields().Text(TTeacherEditForm::ComboBox1), "9A");
+  dialog.FieldChange(TTeacherEditForm::Edit3, "fizik");
+  dialog.OkBtnClick();
+  EXPECT_EQ(h_.data.teachers.Find(teacher)->Clss, clss);
+}
+
 TEST_F(TeacherScreensTest, TheEditDialogRefusesADuplicateAndStaysOpen) {
   school_.AddTeacher();
   const int second = school_.AddTeacher();
