@@ -62,6 +62,9 @@ class EditDialog : public ModalScreen {
   virtual bool Apply() = 0;
   virtual void FieldChanged(int /*field*/) {}
   FieldSet& mutable_fields() { return layout_.fields; }
+  // A dialog whose buttons are not "Tamam", "İptal" and "Yardım" lists its own, in button order;
+  // the view binds Enter, Escape and F1 the same way.
+  void SetCommands(std::vector<ScreenCommand> commands) { commands_ = std::move(commands); }
 
  private:
   std::string help_page_;

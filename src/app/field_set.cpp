@@ -22,8 +22,10 @@ std::string FilterTyped(FieldKind kind, std::string_view typed, int capacity) {
       return FirstCharacters(kept, limit);
     }
     case FieldKind::kYesNo: {
+      // A key typed after the answer replaces it, so the last E or H is the answer.
       const std::string upper = TurkishUpper(typed);
-      return upper == "E" || upper == "H" ? upper : std::string();
+      const size_t last = upper.find_last_of("EH");
+      return last == std::string::npos ? std::string() : upper.substr(last, 1);
     }
     case FieldKind::kCheck:
       return typed.empty() || typed == "0" ? std::string() : std::string("1");

@@ -17,7 +17,7 @@ enum class FieldKind {
   kText,            // taken as typed (day names, hour texts)
   kDigits,          // the digits 0..9 only; empty reads as 0
   kSettlementForm,  // the digits and "+" (block lengths such as 2+2+1)
-  kYesNo,           // "E" or "H" (either case), or empty
+  kYesNo,           // "E" or "H" (either case), or empty; each such key replaces the text
   kCheck,           // a check box; its text is "1" or ""
 };
 
@@ -29,6 +29,9 @@ struct FieldSpec {
   bool required = false;  // the screen's OK or add command waits until it is non-empty
   bool read_only = false; // shown, not typed into (a value that follows another field)
   int width = 0;          // of the field in pixels at 96 dots per inch; 0 = the layout's choice
+  // Texts offered in a drop-down list under the field (the class names of a class field); the
+  // field still keeps any text typed into it, filtered by its kind. Empty = a plain field.
+  std::vector<std::string> choices;
 };
 
 class FieldSet {

@@ -81,7 +81,7 @@ void ListScreen::SaveBtnClick() {
   LogClick("Kaydet", "SaveBtn");
   if (!SaveBtnEnabled()) return;
   if (!SaveRecord()) return;
-  layout_.add_fields.Clear();
+  ClearAddFields();
   RebuildView();
 }
 

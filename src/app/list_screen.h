@@ -73,6 +73,9 @@ class ListScreen : public ModalScreen {
   std::string Cell(int column, int row) const;
   // An unset colour means the grid's own; the lesson screen lists some records in maroon.
   virtual screens::GridColor RowTextColor(int /*row*/) const { return {}; }
+  // The colour of a row's number (column 0); the teacher screen marks teachers with their own
+  // placement settings.
+  virtual screens::GridColor RowNumberColor(int /*row*/) const { return {}; }
   virtual void SelectRow(int row);  // 1..n; other rows are ignored
   int selected_row() const { return selected_row_; }
   int SelectedNo() const;
@@ -133,6 +136,9 @@ class ListScreen : public ModalScreen {
   virtual void MoveRecord(int /*no*/, int /*other_no*/) {}
   // Runs after an entry field changed (a screen whose fields depend on each other).
   virtual void AddFieldChanged(int /*field*/) {}
+  // Empties the entry fields after an add; a screen that keeps a field for the next entry
+  // overrides it.
+  virtual void ClearAddFields() { layout_.add_fields.Clear(); }
 
   // "Sil" without its log line: asks kDeleteRecordQuestion, deletes, and keeps the selection on
   // the same row number (the last row when the deleted one was the last).

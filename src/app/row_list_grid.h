@@ -31,6 +31,12 @@ concept ColouredRowListModel = RowListModel<M> && requires(const M& shown, int r
   { shown.RowTextColor(row) } -> std::convertible_to<screens::GridColor>;
 };
 
+// ... and the row number in front of it.
+template <typename M>
+concept NumberColouredRowListModel = RowListModel<M> && requires(const M& shown, int row) {
+  { shown.RowNumberColor(row) } -> std::convertible_to<screens::GridColor>;
+};
+
 template <RowListModel ListModel>
 class RowListGrid : public screens::GridModel {
  public:
@@ -54,6 +60,9 @@ class RowListGrid : public screens::GridModel {
     cell.selected = row > 0 && column > 0 && row == model_.selected_row();
     if constexpr (ColouredRowListModel<ListModel>) {
       if (row > 0 && column > 0) cell.text = model_.RowTextColor(row);
+    }
+    if constexpr (NumberColouredRowListModel<ListModel>) {
+      if (row > 0 && column == 0) cell.text = model_.RowNumberColor(row);
     }
   }
   screens::GridPos FocusCell() const override {

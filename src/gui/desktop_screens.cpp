@@ -20,6 +20,7 @@
 #include "definitions/lesson_form.h"
 #include "definitions/room_form.h"
 #include "gui/common_form_view.h"
+#include "definitions/teacher_form.h"
 #include "gui/dlc_form_view.h"
 #include "gui/do_common_form_view.h"
 #include "gui/edit_dialog_view.h"
@@ -73,6 +74,7 @@ void RegisterDesktopScreens(AppContext& app, QtUserInterface& ui) {
                [](AppContext& app) { return TLesOutForm(app, 1); });
   RegisterList<TClssForm>(ScreenId::kClasses, app, ui, "ClssGrid");
   RegisterList<TRoomForm>(ScreenId::kRooms, app, ui, "RoomGrid");
+  RegisterList<TTeacherForm>(ScreenId::kTeachers, app, ui, "TeacherGrid");
   Register<TDLCForm, DLCFormView>(ScreenId::kDailyLessonCounts, app, ui);
   RegisterList<TDutyForm>(ScreenId::kDutyPlaces, app, ui, "DutyGrid");
   Register<TPanoForm, PanoFormView>(ScreenId::kInformationBoard, app, ui);

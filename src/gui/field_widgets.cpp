@@ -1,6 +1,7 @@
 #include "gui/field_widgets.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -12,8 +13,7 @@ namespace orvanta::gui {
 
 namespace {
 
-QWidget* MakeLineEdit(const FieldSpec& spec, QWidget* parent) {
-  auto* edit = new QLineEdit(parent);
+void ConfigureLineEdit(const FieldSpec& spec, QLineEdit* edit) {
   if (spec.capacity > 0) edit->setMaxLength(spec.capacity);
   switch (spec.kind) {
     case FieldKind::kName:
@@ -33,7 +33,33 @@ QWidget* MakeLineEdit(const FieldSpec& spec, QWidget* parent) {
       break;
   }
   edit->setReadOnly(spec.read_only);
-  if (spec.width > 0) edit->setFixedWidth(spec.width);
+  // A value shown only is passed over by the cursor, so a dialog opens in its first typed field.
+  if (spec.read_only) edit->setFocusPolicy(Qt::NoFocus);
+}
+
+// A field with choices is an editable combo box: its line edit is the field, and a choice taken
+// from the list counts as typed.
+QWidget* MakeComboBox(const FieldSpec& spec, QWidget* parent,
+                      const std::function<void(const std::string&)>& changed) {
+  auto* combo = new QComboBox(parent);
+  combo->setEditable(true);
+  combo->setInsertPolicy(QComboBox::NoInsert);
+  for (const std::string& choice : spec.choices) combo->addItem(QString::fromStdString(choice));
+  combo->setCurrentIndex(-1);
+  ConfigureLineEdit(spec, combo->lineEdit());
+  QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, parent,
+                   [changed](const QString& text) { changed(text.toStdString()); });
+  QObject::connect(combo, &QComboBox::textActivated, parent,
+                   [changed](const QString& text) { changed(text.toStdString()); });
+  return combo;
+}
+
+QWidget* MakeLineEdit(const FieldSpec& spec, QWidget* parent,
+                      const std::function<void(const std::string&)>& changed) {
+  auto* edit = new QLineEdit(parent);
+  ConfigureLineEdit(spec, edit);
+  QObject::connect(edit, &QLineEdit::textEdited, parent,
+                   [changed](const QString& text) { changed(text.toStdString()); });
   return edit;
 }
 
@@ -50,10 +76,10 @@ FieldWidgets::FieldWidgets(const FieldSet& fields, QWidget* parent, Changed chan
                        [changed, i](bool checked) { changed(i, checked ? "1" : ""); });
       widget = box;
     } else {
-      auto* edit = static_cast<QLineEdit*>(MakeLineEdit(spec, parent));
-      QObject::connect(edit, &QLineEdit::textEdited, parent,
-                       [changed, i](const QString& text) { changed(i, text.toStdString()); });
-      widget = edit;
+      const auto typed = [changed, i](const std::string& text) { changed(i, text); };
+      widget = spec.choices.empty() ? MakeLineEdit(spec, parent, typed)
+                                    : MakeComboBox(spec, parent, typed);
+      if (spec.width > 0) widget->setFixedWidth(spec.width);
     }
     widget->setObjectName(QString::fromStdString(spec.component));
     widgets_.push_back(widget);
@@ -62,6 +88,7 @@ FieldWidgets::FieldWidgets(const FieldSet& fields, QWidget* parent, Changed chan
 }
 
 QLineEdit* FieldWidgets::LineEdit(int field) const {
+  if (auto* combo = qobject_cast<QComboBox*>(widgets_[field])) return combo->lineEdit();
   return qobject_cast<QLineEdit*>(widgets_[field]);
 }
 

@@ -30,6 +30,8 @@ const FilterCase kFilterCases[] = {
     {"FormKeepsPlus", FieldKind::kSettlementForm, "2+2+x1", 0, "2+2+1"},
     {"YesNoUpperCased", FieldKind::kYesNo, "e", 1, "E"},
     {"YesNoRefusesOthers", FieldKind::kYesNo, "x", 1, ""},
+    {"YesNoNextKeyReplaces", FieldKind::kYesNo, "Eh", 1, "H"},
+    {"YesNoKeepsAnswerOnOtherKey", FieldKind::kYesNo, "Hx", 1, "H"},
     {"TextAsTyped", FieldKind::kText, "Pazartesi", 12, "Pazartesi"},
     {"CheckIsOneOrEmpty", FieldKind::kCheck, "yes", 0, "1"},
 };

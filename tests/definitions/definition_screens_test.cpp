@@ -220,6 +220,23 @@ TEST_F(DefinitionScreensTest, OutOfLessonScreenListsItsModeAndAddsWithoutTheName
   EXPECT_EQ(lessons.ViewCount(), 0);
 }
 
+TEST_F(DefinitionScreensTest, ThePayLinkSaysItComesWithThePaySettings) {
+  TLessonForm lessons(h_.app);
+  lessons.FormActivate();
+  AddLesson(lessons, "matematik", "mat", "4", "2+2");
+  lessons.SpeedButton1Click();
+  TLesOutForm activities(h_.app, 0);
+  activities.FormActivate();
+  activities.AddFieldChange(TLesOutForm::Edit1, "rehberlik");
+  activities.AddFieldChange(TLesOutForm::Edit2, "rh");
+  activities.SaveBtnClick();
+  activities.LnkBtnClick();
+  EXPECT_EQ(h_.ui.Messages(),
+            (std::vector<std::string>{kPayLinkLaterMessage, kPayLinkLaterMessage}));
+  EXPECT_EQ(h_.data.lessons.At(0).Pl, 1);  // nothing linked
+  EXPECT_EQ(h_.data.lessons.At(1).Pl, 1);
+}
+
 // --- Classes and rooms ---------------------------------------------------------------------
 
 TEST_F(DefinitionScreensTest, ClassNamesAreUniqueWhateverTheCaseAndMayMatchARoom) {

@@ -1,6 +1,9 @@
-// The definitions screens through their real windows: a user enters two lessons and a class from
-// the main screen, and the record files hold them once the screens have closed.
+// The definitions screens through their real windows: a user enters two lessons, a class and a
+// teacher from the main screen, and the record files hold them once the screens have closed.
 
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -16,6 +19,7 @@
 #include "app/event_log.h"
 #include "base/clock.h"
 #include "data/record_types.h"
+#include "data/teacher_record.h"
 #include "gui/desktop_program.h"
 #include "gui/main_window.h"
 #include "gui/menu_tile.h"
@@ -29,7 +33,7 @@ class DefinitionWindowsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void EntersTwoLessonsAndAClassAndTheFilesHoldThem() {
+  void EntersTwoLessonsAClassAndATeacherAndTheFilesHoldThem() {
     QTemporaryDir root;
     orvanta::FixedClock clock{orvanta::LocalDateTime{2024, 10, 7, 9, 0, 0, 0}};
     SilentLog log;
@@ -61,6 +65,49 @@ class DefinitionWindowsTest : public QObject {
       QTest::keyClick(Find<QLineEdit>(dialog, "Edit1"), Qt::Key_Return);
       QTest::mouseClick(Find<QPushButton>(dialog, "CloseBtn"), Qt::LeftButton);
     };
+    answers["TTeacherForm"] = [](QDialog& dialog) {
+      QVERIFY(!Find<QPushButton>(dialog, "SaveBtn")->isEnabled());
+      Type(dialog, "Edit1", "ahmet yılmaz");
+      Type(dialog, "Edit3", "matematik");
+      // The class is taken from the combo box's list, with the arrow key.
+      auto* clss = Find<QComboBox>(dialog, "ComboBox1");
+      QCOMPARE(clss->count(), 1);
+      clss->setFocus();
+      QTest::keyClick(clss, Qt::Key_Down);
+      QCOMPARE(clss->currentText(), QString("9A"));
+      Type(dialog, "Edit4", "satranç");
+      Type(dialog, "Edit5", "Ahmet@Okul");
+      QTest::mouseClick(Find<QPushButton>(dialog, "SaveBtn"), Qt::LeftButton);
+      QCOMPARE(Find<QLineEdit>(dialog, "Edit1")->text(), QString());
+      QCOMPARE(clss->currentText(), QString());
+      QCOMPARE(Find<QLineEdit>(dialog, "Edit4")->text(), QString("SATRANÇ"));
+      // Enter on the grid opens the edit dialog for the new teacher.
+      QTest::keyClick(Find<QWidget>(dialog, "TeacherGrid"), Qt::Key_Return);
+      QTest::mouseClick(Find<QPushButton>(dialog, "PrintBtn"), Qt::LeftButton);
+      Find<QAction>(dialog, "ZELAYARLAR1")->trigger();  // the grid's pop-up "ÖZEL AYARLAR"
+      QTest::mouseClick(Find<QPushButton>(dialog, "CloseBtn"), Qt::LeftButton);
+    };
+    answers["TSpecialForm"] = [](QDialog& dialog) {
+      QCOMPARE(Find<QLineEdit>(dialog, "TeacherName")->text(), QString("AHMET YILMAZ"));
+      QCOMPARE(Find<QLineEdit>(dialog, "Edit1")->text(), QString("H"));
+      Type(dialog, "Edit1", "e");  // replaces the answer
+      QCOMPARE(Find<QLineEdit>(dialog, "Edit1")->text(), QString("E"));
+      Find<QLineEdit>(dialog, "Edit3")->selectAll();
+      Type(dialog, "Edit3", "6");
+      // Enter is "Tamam"'s key; window shortcuts need the dialog to be the active window.
+      dialog.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&dialog));
+      QTest::keyClick(Find<QLineEdit>(dialog, "Edit3"), Qt::Key_Return);
+    };
+    answers["TTeacherEditForm"] = [](QDialog& dialog) {
+      QCOMPARE(Find<QComboBox>(dialog, "ComboBox1")->currentText(), QString("9A"));
+      Type(dialog, "Edit5", "12345678901");
+      QTest::mouseClick(Find<QPushButton>(dialog, "OkBtn"), Qt::LeftButton);
+    };
+    answers["TTePrintForm"] = [](QDialog& dialog) {
+      QTest::mouseClick(Find<QCheckBox>(dialog, "CheckBox1"), Qt::LeftButton);
+      QTest::mouseClick(Find<QPushButton>(dialog, "CloseBtn"), Qt::LeftButton);
+    };
     orvanta::gui::SetModalHook([&](QDialog& dialog) {
       const std::string form = dialog.objectName().toStdString();
       shown.push_back(form);
@@ -73,16 +120,18 @@ class DefinitionWindowsTest : public QObject {
       orvanta::gui::DesktopProgram program(root.path().toStdString(), clock, log);
       program.main_window().show();
       QVERIFY(QTest::qWaitFor([&] { return !shown.empty(); }));
-      for (const char* tile : {"imgLesson", "imgClss"}) {
+      for (const char* tile : {"imgLesson", "imgClss", "imgTeacher"}) {
         QTest::mouseClick(Find<orvanta::gui::MenuTile>(program.main_window(), tile),
                           Qt::LeftButton);
       }
     }
     orvanta::gui::SetModalHook({});
-    QCOMPARE(shown, (std::vector<std::string>{"TEnPassForm", "TLessonForm", "TClssForm"}));
+    QCOMPARE(shown,
+             (std::vector<std::string>{"TEnPassForm", "TLessonForm", "TClssForm", "TTeacherForm",
+                                       "TTeacherEditForm", "TTePrintForm", "TSpecialForm"}));
 
-    const std::filesystem::path set = std::filesystem::path(root.path().toStdString()) /
-                                      "Quillen" / "Orvanta" / "01";
+    const std::filesystem::path set =
+        std::filesystem::path(root.path().toStdString()) / "Quillen" / "Orvanta" / "01";
     const std::string lessons = ReadFile(set / "lesson.prg");
     QCOMPARE(lessons.size(), size_t{2 * 292});
     // Sorted by name: FİZİK before MATEMATİK; "İ" is 0xDD in Windows-1254.
@@ -98,6 +147,24 @@ class DefinitionWindowsTest : public QObject {
 
     const std::string classes = ReadFile(set / "clss.prg");
     QCOMPARE(ShortStringAt(classes, 29), std::string("9A"));
+
+    using orvanta::TeacherType;
+    const std::string teachers = ReadFile(set / "teacher.prg");
+    QCOMPARE(teachers.size(), sizeof(TeacherType));
+    QCOMPARE(ShortStringAt(teachers, offsetof(TeacherType, Name)),
+             orvanta::ShortStringRaw("AHMET YILMAZ"));
+    QCOMPARE(ShortStringAt(teachers, offsetof(TeacherType, SName)), std::string("A.YIL"));
+    QCOMPARE(ShortStringAt(teachers, offsetof(TeacherType, Branch)),
+             orvanta::ShortStringRaw("MATEMATİK"));
+    QCOMPARE(Int32At(teachers, offsetof(TeacherType, Clss)), 1);
+    QCOMPARE(ShortStringAt(teachers, offsetof(TeacherType, Edu)),
+             orvanta::ShortStringRaw("SATRANÇ"));
+    QCOMPARE(ShortStringAt(teachers, offsetof(TeacherType, email)), std::string("Ahmet@Okul"));
+    QCOMPARE(ShortStringAt(teachers, offsetof(TeacherType, Id)), std::string("12345678901"));
+    const size_t special = offsetof(TeacherType, sp_cn);
+    QCOMPARE(Int32At(teachers, special), 1);          // entry 1: gaps between lessons
+    QCOMPARE(Int32At(teachers, special + 3 * 4), 1);  // entry 4: unchanged
+    QCOMPARE(Int32At(teachers, special + 5 * 4), 6);  // entry 6: at most 6 hours a day
   }
 };
 

@@ -1,0 +1,31 @@
+#include "definitions/te_print_form.h"
+
+#include "app/list_screen.h"
+
+namespace orvanta {
+
+TTePrintForm::TTePrintForm(AppContext& app)
+    : EditDialog(app, kFormName, kCaption, "ogretmen_yazdir.html",
+                 {320, 110, 0,
+                  FieldSet({{"Rehber Öğretmenleri Yazdır", "CheckBox1", FieldKind::kCheck}})}) {
+  SetCommands({
+      {"Baskı Ön İzleme", "PreviewBtn", CommandKey::kEnter, CommandPlace::kButtons, {},
+       [this] { PreviewBtnClick(); }},
+      {"Kapat", "CloseBtn", CommandKey::kEscape, CommandPlace::kButtons, {},
+       [this] { CloseBtnClick(); }},
+      {"Yardım", "HelpBtn", CommandKey::kF1, CommandPlace::kButtons, {},
+       [this] { HelpBtnClick(); }},
+  });
+}
+
+void TTePrintForm::PreviewBtnClick() {
+  LogClick("Baskı Ön İzleme", "PreviewBtn");
+  app_.ui.ShowMessage(kPrintingLaterMessage);
+}
+
+void TTePrintForm::CloseBtnClick() {
+  LogClick("Kapat", "CloseBtn");
+  Close(ScreenResult::kCancel);
+}
+
+}  // namespace orvanta
