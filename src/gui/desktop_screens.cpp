@@ -17,6 +17,7 @@
 #include "gui/dlc_form_view.h"
 #include "gui/edit_dialog_view.h"
 #include "gui/list_screen_view.h"
+#include "gui/timetable_host_view.h"
 
 namespace orvanta::gui {
 
@@ -67,6 +68,7 @@ void RegisterDesktopScreens(AppContext& app, QtUserInterface& ui) {
   RegisterList<TClssForm>(ScreenId::kClasses, app, ui, "ClssGrid");
   RegisterList<TRoomForm>(ScreenId::kRooms, app, ui, "RoomGrid");
   Register<TDLCForm, DLCFormView>(ScreenId::kDailyLessonCounts, app, ui);
+  RegisterTimetableScreens(app, ui);
   Register<TOptionForm, OptionFormView>(ScreenId::kOptions, app, ui);
   Register<TEnPassForm, EnPassFormView>(ScreenId::kEntryPassword, app, ui);
   Register<TEnPassEditForm, EnPassEditFormView>(ScreenId::kEntryPasswordEdit, app, ui);
