@@ -33,7 +33,7 @@ enum class GridAlign : std::uint8_t { kLeft, kCenter, kRight };
 // A small filled triangle in a corner of a cell (a fixed hour, a pay mark, a closed slot).
 enum class GridCorner : std::uint8_t { kTopLeft, kTopRight, kBottomLeft, kBottomRight };
 
-// A small square drawn in a row along the bottom of a cell (the timetable markers of a selected
+// A small square drawn in a row at the bottom right of a cell (the timetable markers of a selected
 // class lesson's first member and room); unset colours are not drawn.
 struct GridBadge {
   GridColor fill;
@@ -49,7 +49,7 @@ struct GridCell {
   GridColor background;
   GridColor text;
   std::array<GridColor, 4> markers{};  // indexed by GridCorner; unset = no marker
-  std::array<GridBadge, 2> badges{};   // from the left along the bottom edge
+  std::array<GridBadge, 2> badges{};   // left to right at the bottom right corner
   GridColor edge_mark;                 // a narrow bar along the right edge; unset = none
   GridColor frame;                     // a frame inside the cell's edge; unset = none
   bool thick_frame = false;

@@ -289,8 +289,8 @@ void ModelGridWidget::PaintAdornments(QPainter& painter, const QRect& inner) {
   for (size_t i = 0; i < cell_.badges.size(); ++i) {
     const screens::GridBadge& badge = cell_.badges[i];
     if (!badge.fill.is_set && !badge.frame.is_set) continue;
-    const QRect square(inner.left() + 2 + static_cast<int>(i) * (size + 3),
-                       inner.bottom() - size - 1, size, size);
+    const int from_right = static_cast<int>(cell_.badges.size() - i) * (size + 3) + 5;
+    const QRect square(inner.right() - from_right, inner.bottom() - size - 1, size, size);
     if (badge.fill.is_set) painter.fillRect(square, ToQColor(badge.fill, Qt::black));
     if (badge.frame.is_set) {
       painter.setPen(QPen(ToQColor(badge.frame, Qt::black), 1));

@@ -4,10 +4,12 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -152,7 +154,11 @@ QWidget* TimetableHostView::BuildPage(TimetableScreen& screen, Page& page) {
   ModelGridWidget* entities = AddGrid(page, screen.entity_grid(), kEntityGrids[index]);
   ModelGridWidget* commons = AddGrid(page, screen.common_grid(), "CommonGrid");
   ModelGridWidget* week = AddGrid(page, screen.week(), "Grid1");
+  week->installEventFilter(this);
 
+  // The list shows all its columns; the week takes the rest of the width.
+  entities->setMinimumWidth(entities->sizeHint().width() +
+                            entities->verticalScrollBar()->sizeHint().width());
   auto* left = new QVBoxLayout;
   if (index == kTeacherPage) AddTeacherSearch(left);
   left->addWidget(entities, 3);
@@ -196,7 +202,7 @@ QWidget* TimetableHostView::BuildPage(TimetableScreen& screen, Page& page) {
 
   auto* layout = new QHBoxLayout(page.widget);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addLayout(left, 1);
+  layout->addLayout(left, 0);
   layout->addLayout(right, 3);
   return page.widget;
 }
@@ -269,6 +275,20 @@ void TimetableHostView::RefreshPage(Page& page) {
   if (!page.grids.empty() && page.grids[2]->isVisible()) {
     page.grids[0]->ScrollTo(page.screen->entity_grid().FocusCell());
   }
+}
+
+bool TimetableHostView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize) {
+    for (Page& page : pages_) {
+      if (page.grids.size() > 2 && watched == page.grids[2]) {
+        const double scale = page.grids[2]->logicalDpiX() / 96.0;
+        const int width = static_cast<QResizeEvent*>(event)->size().width() -
+                          2 * page.grids[2]->frameWidth();
+        page.screen->week().FitHourColumns(static_cast<int>(width / scale) - 4);
+      }
+    }
+  }
+  return ModalScreenDialog::eventFilter(watched, event);
 }
 
 void TimetableHostView::reject() {

@@ -37,6 +37,8 @@ class TimetableHostView : public ModalScreenDialog {
   void Refresh() override;
   void reject() override;
   void keyPressEvent(QKeyEvent* event) override;
+  // Lets the week grids' hour columns share their width.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct Page {

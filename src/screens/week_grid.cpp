@@ -83,7 +83,14 @@ int WeekGrid::RowCount() const { return std::clamp(data_.days_in_use, 1, kDays) 
 int WeekGrid::ColumnCount() const { return std::clamp(data_.hour_rows, 1, kHours) + 1; }
 
 int WeekGrid::ColumnWidth(int column) const {
-  return column == 0 ? kTitleColumnWidth : kHourColumnWidth;
+  return column == 0 ? kTitleColumnWidth : std::max(hour_width_, kHourColumnWidth);
+}
+
+void WeekGrid::FitHourColumns(int width) {
+  const int fitted = (width - kTitleColumnWidth) / (ColumnCount() - 1) - 1;
+  if (fitted == hour_width_) return;
+  hour_width_ = fitted;
+  NotifyChanged();
 }
 
 int WeekGrid::Lines() const {

@@ -42,6 +42,10 @@ class WeekGrid : public screens::GridModel {
   void HideMap();
   bool map_shown() const { return map_shown_; }
 
+  // The hour columns share the width the view gives them (pixels at 96 dots per inch), never
+  // narrower than the default.
+  void FitHourColumns(int width);
+
   // A slot drawn with a thick green frame (the slot a dialog was opened for); 0 = none.
   void SetFramedSlot(int day, int hour);
 
@@ -76,6 +80,7 @@ class WeekGrid : public screens::GridModel {
   int common_no_ = 0;
   int day_ = 0;
   int hour_ = 0;
+  int hour_width_ = 0;
   int framed_day_ = 0;
   int framed_hour_ = 0;
   bool map_shown_ = false;
