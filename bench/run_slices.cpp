@@ -33,9 +33,8 @@ class MeasuringControl : public RunControl {
     if (scans_ > 0) {
       longest_gap_ms_ =
           std::max(longest_gap_ms_, std::chrono::duration<double, std::milli>(now - last_).count());
-      longest_cpu_gap_ms_ =
-          std::max(longest_cpu_gap_ms_, 1000.0 * static_cast<double>(cpu_now - last_cpu_) /
-                                            CLOCKS_PER_SEC);
+      longest_cpu_gap_ms_ = std::max(
+          longest_cpu_gap_ms_, 1000.0 * static_cast<double>(cpu_now - last_cpu_) / CLOCKS_PER_SEC);
     }
     last_ = now;
     last_cpu_ = cpu_now;
@@ -63,10 +62,9 @@ void MeasureSchool(int classes) {
   const Clock::time_point start = Clock::now();
   placement.RunAll(0);
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  std::printf("%7d %8.2f %10lld %10.0f %10.3f %10.3f %9.1f\n", classes, seconds,
-              control.scans(), control.scans() / std::max(seconds, 1e-9),
-              control.longest_gap_ms(), control.longest_cpu_gap_ms(),
-              kTurnIntervalMs + control.longest_cpu_gap_ms());
+  std::printf("%7d %8.2f %10lld %10.0f %10.3f %10.3f %9.1f\n", classes, seconds, control.scans(),
+              control.scans() / std::max(seconds, 1e-9), control.longest_gap_ms(),
+              control.longest_cpu_gap_ms(), kTurnIntervalMs + control.longest_cpu_gap_ms());
   std::fflush(stdout);
 }
 

@@ -27,9 +27,8 @@ PropFormView::PropFormView(TPropForm& model, AppContext& app, QWidget* parent)
     : ModalScreenDialog(model, app, parent), model_(model) {
   SetClientSize(1100, 720);
   auto* header = new QHBoxLayout;
-  header->addWidget(new QLabel("Dersin Adı: <b>" + QString::fromStdString(model.LessonName()) +
-                                   "</b>",
-                               this));
+  header->addWidget(
+      new QLabel("Dersin Adı: <b>" + QString::fromStdString(model.LessonName()) + "</b>", this));
   header->addWidget(new QLabel("HDS: " + QString::number(model.WeeklyHours()), this));
   header->addWidget(new QLabel("Kalan: " + QString::number(model.Remaining()), this));
   header->addStretch();
@@ -46,9 +45,8 @@ PropFormView::PropFormView(TPropForm& model, AppContext& app, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(header);
   layout->addLayout(body, 1);
-  layout->addLayout(ButtonRow({CommandButton("Kapat", "CloseBtn", [this] {
-    model_.CloseBtnClick();
-  })}));
+  layout->addLayout(
+      ButtonRow({CommandButton("Kapat", "CloseBtn", [this] { model_.CloseBtnClick(); })}));
 }
 
 PropFormView::~PropFormView() {

@@ -4,11 +4,11 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QResizeEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -57,9 +57,8 @@ TimetableHostView::TimetableHostView(TfrmCommon& model, AppContext& app, QWidget
     : ModalScreenDialog(model, app, parent), model_(model) {
   SetClientSize(1240, 780);
   auto* switches = new QHBoxLayout;
-  const std::array<const char*, 3> captions = {"Öğretmenlerin Ders Programı",
-                                               "Sınıfların Ders Programı ",
-                                               "Dersliklerin Ders Programı "};
+  const std::array<const char*, 3> captions = {
+      "Öğretmenlerin Ders Programı", "Sınıfların Ders Programı ", "Dersliklerin Ders Programı "};
   const std::array<const char*, 3> names = {"btnTeDis", "btnClDis", "btnReDis"};
   const std::array<void (TfrmCommon::*)(), 3> clicks = {
       &TfrmCommon::btnTeDisClick, &TfrmCommon::btnClDisClick, &TfrmCommon::btnReDisClick};
@@ -119,8 +118,8 @@ QLayout* TimetableHostView::CommandButtons(Page& page, const std::vector<ScreenC
   auto* row = new QHBoxLayout;
   for (const ScreenCommand& command : commands) {
     const ScreenCommand* shown = &command;
-    QAbstractButton* button = CommandButton(Text(command.caption), command.component.c_str(),
-                                            [shown] { shown->run(); });
+    QAbstractButton* button =
+        CommandButton(Text(command.caption), command.component.c_str(), [shown] { shown->run(); });
     page.buttons.emplace_back(shown, button);
     row->addWidget(button);
   }
@@ -173,9 +172,11 @@ QWidget* TimetableHostView::BuildPage(TimetableScreen& screen, Page& page) {
     remaining_->setStyleSheet("color: red; font-weight: bold;");
     elapsed_ = BoxLabel(page.widget, "TimeLabel");
     level_ = BoxLabel(page.widget, "LevelLabel");
-    const std::array<std::pair<const char*, QLabel*>, 5> boxes = {
-        {{"Toplam", total_}, {"Yerleşen", placed_}, {"Kalan", remaining_}, {"Süre", elapsed_},
-         {"Seviye", level_}}};
+    const std::array<std::pair<const char*, QLabel*>, 5> boxes = {{{"Toplam", total_},
+                                                                   {"Yerleşen", placed_},
+                                                                   {"Kalan", remaining_},
+                                                                   {"Süre", elapsed_},
+                                                                   {"Seviye", level_}}};
     for (int i = 0; i < 5; ++i) {
       totals->addWidget(new QLabel(boxes[i].first, page.widget), i, 0);
       totals->addWidget(boxes[i].second, i, 1);
@@ -282,8 +283,8 @@ bool TimetableHostView::eventFilter(QObject* watched, QEvent* event) {
     for (Page& page : pages_) {
       if (page.grids.size() > 2 && watched == page.grids[2]) {
         const double scale = page.grids[2]->logicalDpiX() / 96.0;
-        const int width = static_cast<QResizeEvent*>(event)->size().width() -
-                          2 * page.grids[2]->frameWidth();
+        const int width =
+            static_cast<QResizeEvent*>(event)->size().width() - 2 * page.grids[2]->frameWidth();
         page.screen->week().FitHourColumns(static_cast<int>(width / scale) - 4);
       }
     }

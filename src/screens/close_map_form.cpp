@@ -30,9 +30,8 @@ int FirstCommonOf(const SchoolData& data, int teacher_no) {
 }  // namespace
 
 const char* TCloseMapForm::ChoiceCaption(int choice) {
-  static constexpr const char* kCaptions[] = {"Kapalı Olanlar", "Açık Olanlar",
-                                              "Açık Olup Dersi Olanlar",
-                                              "Açık Olup Dersi Olmayanlar"};
+  static constexpr const char* kCaptions[] = {
+      "Kapalı Olanlar", "Açık Olanlar", "Açık Olup Dersi Olanlar", "Açık Olup Dersi Olmayanlar"};
   return kCaptions[choice];
 }
 

@@ -37,9 +37,7 @@ void ListGrid::SelectIndex(int index) {
   NotifyChanged();
 }
 
-int ListGrid::RowLines(int row) const {
-  return row == 0 ? 1 : std::max(rows_[row - 1].lines, 1);
-}
+int ListGrid::RowLines(int row) const { return row == 0 ? 1 : std::max(rows_[row - 1].lines, 1); }
 
 void ListGrid::FillCell(int row, int column, screens::GridCell& cell) const {
   if (row == 0) {

@@ -21,12 +21,9 @@ std::vector<ListGridColumn> RoomColumns() {
 }
 
 std::vector<ListGridColumn> RoomCommonColumns() {
-  return {{"Sınıf", 60},
-          {"Dersin Adı", 140},
-          {"Kısa Adı", 70},
-          {"H", 26, screens::GridAlign::kRight},
-          {"Öğretmen", 130},
-          {"K", 26, screens::GridAlign::kRight}};
+  return {{"Sınıf", 60},     {"Dersin Adı", 140},
+          {"Kısa Adı", 70},  {"H", 26, screens::GridAlign::kRight},
+          {"Öğretmen", 130}, {"K", 26, screens::GridAlign::kRight}};
 }
 
 }  // namespace
@@ -77,8 +74,7 @@ std::vector<ListRow> TReDisForm::CommonRows() const {
                  NumberCell(common.Wl),
                  NamesCell(TeacherLines(app_.data, common, false)),
                  NumberCell(common.Wl - common.Pt)};
-    row.lines = static_cast<int>(
-        std::max(row.cells[0].lines.size(), row.cells[4].lines.size()));
+    row.lines = static_cast<int>(std::max(row.cells[0].lines.size(), row.cells[4].lines.size()));
     rows.push_back(std::move(row));
   }
   return rows;

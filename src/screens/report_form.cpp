@@ -22,9 +22,11 @@ TReportForm::TReportForm(AppContext& app)
     if (common.Pt >= common.Wl || MemberCount(common.TX) == 0) continue;
     ListRow row;
     row.no = common.No;
-    row.cells = {ClassNamesCell(app.data, common), TextCell(LessonName(app.data, common.Le)),
+    row.cells = {ClassNamesCell(app.data, common),
+                 TextCell(LessonName(app.data, common.Le)),
                  NamesCell(TeacherLines(app.data, common, false)),
-                 NamesCell(RoomLines(app.data, common)), NumberCell(common.Wl),
+                 NamesCell(RoomLines(app.data, common)),
+                 NumberCell(common.Wl),
                  NumberCell(common.Wl - common.Pt)};
     row.lines = std::max<int>(1, static_cast<int>(row.cells[0].lines.size()));
     rows.push_back(std::move(row));

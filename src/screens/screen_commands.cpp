@@ -10,8 +10,7 @@ namespace orvanta {
 ScreenCommand TimetableCommand(AppContext& app, const char* form_name, const char* caption,
                                const char* component, std::function<void()> action,
                                std::function<bool()> enabled) {
-  ScreenCommand command{caption, component, CommandKey::kNone, CommandPlace::kButtons, enabled,
-                        {}};
+  ScreenCommand command{caption, component, CommandKey::kNone, CommandPlace::kButtons, enabled, {}};
   command.run = [&app, form_name, caption, component, action = std::move(action), enabled] {
     if (enabled && !enabled()) return;
     LogClick(app.log, caption, component, form_name);

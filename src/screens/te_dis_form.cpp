@@ -29,9 +29,9 @@ std::vector<ListGridColumn> TeacherColumns() {
 }
 
 std::vector<ListGridColumn> CommonColumns() {
-  return {{"Sınıf", 60},    {"Dersin Adı", 150}, {"Kısa Adı", 70},
-          {"H", 26, screens::GridAlign::kRight}, {"Derslik", 80},
-          {"K", 26, screens::GridAlign::kRight}};
+  return {{"Sınıf", 60},    {"Dersin Adı", 150},
+          {"Kısa Adı", 70}, {"H", 26, screens::GridAlign::kRight},
+          {"Derslik", 80},  {"K", 26, screens::GridAlign::kRight}};
 }
 
 // The pay categories a teacher's slots can be marked with by hand: 1, 4, 7 and 9..30, without
@@ -45,7 +45,8 @@ bool OfferedPayCategory(const PayCategory& category, int no) {
 
 TTeDisForm::TTeDisForm(AppContext& app, TimetableHost& host)
     : TimetableScreen(app, host, EntityKind::kTeacher, TeacherColumns(), CommonColumns()),
-      pay_grid_({{"No", 30, screens::GridAlign::kRight}, {"Ek Ders", 80},
+      pay_grid_({{"No", 30, screens::GridAlign::kRight},
+                 {"Ek Ders", 80},
                  {"Top", 34, screens::GridAlign::kRight}}) {
   week().on_key = [this](screens::GridKey key) { return Grid1KeyDown(key); };
   BuildCommands();
@@ -55,8 +56,9 @@ void TTeDisForm::BuildCommands() {
   const auto idle = [this] { return Idle(); };
   const auto command = [this](const char* caption, const char* component, auto method,
                               std::function<bool()> enabled) {
-    return TimetableCommand(app_, kFormName, caption, component,
-                            [this, method] { (this->*method)(); }, std::move(enabled));
+    return TimetableCommand(
+        app_, kFormName, caption, component, [this, method] { (this->*method)(); },
+        std::move(enabled));
   };
   const auto running = [this] { return running_; };
   buttons_ = {command("Yazdır", "PrintBtn", &TTeDisForm::PrintBtnClick, idle),
@@ -86,15 +88,18 @@ void TTeDisForm::BuildCommands() {
               [this] { return PlaceHereEnabled(); }),
       command("SAKLA", "SAKLA1", &TTeDisForm::SAKLA1Click, idle),
       command("DEĞİŞENLERİ GÖSTER", "DEENLERGSTER1", &TTeDisForm::DEENLERGSTER1Click, idle),
-      command("DEĞİŞİKLİKLERİ GERİ AL", "DEKLKLERGERAL1", &TTeDisForm::DEKLKLERGERAL1Click,
-              idle)};
+      command("DEĞİŞİKLİKLERİ GERİ AL", "DEKLKLERGERAL1", &TTeDisForm::DEKLKLERGERAL1Click, idle)};
   teacher_popup_ = {command("DÜZENLE", "DZENLE1", &TTeDisForm::DZENLE1Click,
                             [this] { return ArrangeEnabled(); })};
 }
 
 std::vector<std::string> TTeDisForm::StatusTexts() const {
-  return {"F2 = Yazdır",          "F3 = Kapalılar",         "F5 = Öğretmen",
-          "F6 = Otomat",          "F8 = Kapat / Aç / Sabitle", "F9 = Ek Ders İşareti",
+  return {"F2 = Yazdır",
+          "F3 = Kapalılar",
+          "F5 = Öğretmen",
+          "F6 = Otomat",
+          "F8 = Kapat / Aç / Sabitle",
+          "F9 = Ek Ders İşareti",
           "Çift Tıklama = Ders Ver / Sil"};
 }
 

@@ -28,10 +28,10 @@ inline constexpr const char* kNeedTeacherLessons = "Önce öğretmenlere ders at
 
 // How the search gave the window its turns during the last run.
 struct RunSlices {
-  long long scans = 0;      // the search's requests to process input
-  long long yields = 0;     // the turns the window actually got
-  double longest_ms = 0;    // the longest time between two turns
-  double total_ms = 0;      // the run's duration
+  long long scans = 0;    // the search's requests to process input
+  long long yields = 0;   // the turns the window actually got
+  double longest_ms = 0;  // the longest time between two turns
+  double total_ms = 0;    // the run's duration
 };
 
 class TTeDisForm : public TimetableScreen, public RunControl {

@@ -21,7 +21,8 @@ namespace orvanta {
 class TimetableScreen {
  public:
   TimetableScreen(AppContext& app, TimetableHost& host, EntityKind kind,
-                  std::vector<ListGridColumn> entity_columns, std::vector<ListGridColumn> common_columns);
+                  std::vector<ListGridColumn> entity_columns,
+                  std::vector<ListGridColumn> common_columns);
   virtual ~TimetableScreen() = default;
   TimetableScreen(const TimetableScreen&) = delete;
   TimetableScreen& operator=(const TimetableScreen&) = delete;

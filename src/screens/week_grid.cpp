@@ -144,9 +144,7 @@ void WeekGrid::SelectCell(screens::GridPos pos) {
   SetSlot(pos.row, pos.column);
 }
 
-bool WeekGrid::KeyPressed(const screens::GridKeyEvent& key) {
-  return on_key && on_key(key.key);
-}
+bool WeekGrid::KeyPressed(const screens::GridKeyEvent& key) { return on_key && on_key(key.key); }
 
 void WeekGrid::Clicked(screens::GridPos pos, screens::GridButton button) {
   if (pos.row < 1 || pos.column < 1) return;

@@ -75,8 +75,8 @@ std::string PayMarkText(const SchoolData& data, int category) {
 
 std::vector<std::string> TeacherSlotLines(const SchoolData& data, int teacher_no, int d, int h) {
   const TeacherType& teacher = *data.teachers.Find(teacher_no);
-  if (const CommonType* held = HeldCommon(data, GridsOf(data, EntityKind::kTeacher, teacher_no),
-                                          d, h)) {
+  if (const CommonType* held =
+          HeldCommon(data, GridsOf(data, EntityKind::kTeacher, teacher_no), d, h)) {
     return {ClassText(data, *held), TeacherLessonName(data, *held, teacher_no),
             FirstRoomName(data, *held)};
   }
@@ -87,8 +87,8 @@ std::vector<std::string> TeacherSlotLines(const SchoolData& data, int teacher_no
 std::vector<std::string> ClassSlotLines(const SchoolData& data, int class_no, int d, int h) {
   const ClssType& clss = *data.classes.Find(class_no);
   std::vector<std::string> lines;
-  if (const CommonType* held = HeldCommon(data, GridsOf(data, EntityKind::kClass, class_no), d,
-                                          h)) {
+  if (const CommonType* held =
+          HeldCommon(data, GridsOf(data, EntityKind::kClass, class_no), d, h)) {
     lines = {LessonShortName(data, held->Le), FirstTeacherShortName(data, *held)};
   }
   if (clss.Dd(d, h) > 0) {

@@ -80,9 +80,8 @@ class TimetableScreenTest : public QObject {
     QVERIFY(after.placed > 0);
     QCOMPARE(messages.size(), size_t{1});
     const std::string expected =
-        after.remaining() == 0
-            ? std::string("Yerleşmeyen Ders Kalmadı !")
-            : "Yerleşmeyen  " + std::to_string(after.remaining()) + "  Kaldı";
+        after.remaining() == 0 ? std::string("Yerleşmeyen Ders Kalmadı !")
+                               : "Yerleşmeyen  " + std::to_string(after.remaining()) + "  Kaldı";
     QCOMPARE(messages[0], expected);
     QCOMPARE(remaining_shown, QString::number(after.remaining()));
     QCOMPARE(placed_shown, QString::number(after.placed));

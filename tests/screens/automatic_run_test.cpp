@@ -44,8 +44,7 @@ TEST_F(AutomaticRunTest, DurdurEndsTheRunAtOnceWithConsistentGrids) {
   EXPECT_EQ(CheckInvariants(s_.school.data()), "");
   const int remaining = screen_->totals().remaining();
   ASSERT_GT(remaining, 0);
-  EXPECT_EQ(s_.ui.Messages().back(),
-            "Yerleşmeyen  " + std::to_string(remaining) + "  Kaldı");
+  EXPECT_EQ(s_.ui.Messages().back(), "Yerleşmeyen  " + std::to_string(remaining) + "  Kaldı");
   EXPECT_TRUE(screen_->buttons()[2].Enabled());
 }
 
@@ -66,8 +65,10 @@ TEST_F(AutomaticRunTest, GecSkipsTeachersAndTheRunStillEnds) {
   // The search yields often enough that no slice keeps the window waiting.
   EXPECT_GT(screen_->last_run().yields, 0);
   RecordProperty("longest_slice_ms", std::to_string(screen_->last_run().longest_ms));
-  RecordProperty("run_ms", std::to_string(
-      std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count()));
+  RecordProperty(
+      "run_ms",
+      std::to_string(
+          std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count()));
 }
 
 }  // namespace

@@ -79,8 +79,8 @@ TEST_F(ClassScreenTest, F8ClosesAClassSlotAndTheRecountNarrowsTheLessonSpan) {
 }
 
 TEST_F(ClassScreenTest, TheSelectionFollowsBetweenTheScreens) {
-  const int single = s_.school.AddCommon(s_.school.AddLesson(1), {other_class_}, {second_teacher_},
-                                         {room_});
+  const int single =
+      s_.school.AddCommon(s_.school.AddLesson(1), {other_class_}, {second_teacher_}, {room_});
   TfrmCommon& host = s_.Open(EntityKind::kTeacher);
   TTeDisForm& teachers = host.teacher_screen();
   ASSERT_TRUE(teachers.FindGridEntity(second_teacher_));
@@ -125,9 +125,8 @@ TEST(TimetableHostTest, AnEmptyListKeepsTheCurrentScreenAndSaysWhy) {
 TEST(RoomScreenTest, DoubleClickAndF8WorkOnTheRoomsWeek) {
   ScreenFixture s;
   const int room = s.school.AddRoom();
-  const int common =
-      s.school.AddCommon(s.school.AddLesson(2), {s.school.AddClass()}, {s.school.AddTeacher()},
-                         {room});
+  const int common = s.school.AddCommon(s.school.AddLesson(2), {s.school.AddClass()},
+                                        {s.school.AddTeacher()}, {room});
   TReDisForm& screen = s.Open(EntityKind::kRoom).room_screen();
   ASSERT_EQ(screen.common_no(), common);
   ScreenFixture::DoubleClick(screen, 2, 2);

@@ -14,9 +14,9 @@ class HandOverTest : public ::testing::Test {
     first_ = s_.school.AddTeacher();
     second_ = s_.school.AddTeacher();
     s_.school.AddCommon(s_.school.AddLesson(1), {s_.school.AddClass()}, {first_, second_});
-    for (ScreenId screen : {ScreenId::kArrangement, ScreenId::kSpecialSettings,
-                            ScreenId::kDaySnapshot, ScreenId::kChangeReport,
-                            ScreenId::kUndoDayChanges, ScreenId::kProgramOptions}) {
+    for (ScreenId screen :
+         {ScreenId::kArrangement, ScreenId::kSpecialSettings, ScreenId::kDaySnapshot,
+          ScreenId::kChangeReport, ScreenId::kUndoDayChanges, ScreenId::kProgramOptions}) {
       s_.screens.Register(screen);
     }
     screen_ = &s_.Open(EntityKind::kTeacher).teacher_screen();

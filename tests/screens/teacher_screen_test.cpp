@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/invariant_check.h"
-#include "screens/wlc_form.h"
 #include "screens/screen_fixture.h"
+#include "screens/wlc_form.h"
 
 namespace orvanta::testing {
 namespace {
@@ -171,8 +171,8 @@ TEST(SettlementDialogTest, AcceptsOnlyNonIncreasingFormsOfTheWeeklyHours) {
     const char* form;
     bool accepted;
   };
-  for (const Case& c : {Case{"2+2", true}, Case{"3+1", true}, Case{"1+3", false},
-                        Case{"2+1", false}}) {
+  for (const Case& c :
+       {Case{"2+2", true}, Case{"3+1", true}, Case{"1+3", false}, Case{"2+1", false}}) {
     TWLCForm dialog(s.app, common);
     EXPECT_EQ(dialog.fields().Text(TWLCForm::kForm), "2+2");
     dialog.FieldChange(TWLCForm::kForm, c.form);

@@ -20,8 +20,8 @@ std::vector<int> Nos(const ListGrid& grid) {
 TEST(RoomDialogTest, OffersTheFreeOpenRoomsAndGivesOneKeepingTheFixing) {
   ScreenFixture s;
   const int teacher = s.school.AddTeacher();
-  const int common = s.school.AddCommon(s.school.AddLesson(2, {2}), {s.school.AddClass()},
-                                        {teacher});
+  const int common =
+      s.school.AddCommon(s.school.AddLesson(2, {2}), {s.school.AddClass()}, {teacher});
   const int busy = s.school.AddRoom();
   const int closed = s.school.AddRoom();
   const int free = s.school.AddRoom();

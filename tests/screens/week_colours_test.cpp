@@ -1,10 +1,11 @@
+#include "screens/week_colours.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "data/recount.h"
 #include "engine/hour_operations.h"
-#include "screens/week_colours.h"
 #include "screens/week_grid.h"
 #include "screens/week_slot.h"
 #include "support/school_builder.h"
