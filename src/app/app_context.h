@@ -7,6 +7,7 @@
 #include "app/app_hooks.h"
 #include "app/event_log.h"
 #include "app/screen_registry.h"
+#include "app/timetable_hand_over.h"
 #include "app/user_interface.h"
 #include "base/clock.h"
 #include "data/school_data.h"
@@ -22,6 +23,7 @@ struct AppContext {
   EventLog& log;
   ScreenRegistry& screens;
   AppHooks hooks;
+  TimetableHandOver timetable;  // shared by the timetable screens and their dialogs
 
   // Save all: every record file of the open set, then the automatic backup. Does nothing while
   // a save is in progress, and nothing before a set has been opened (the lists then hold nothing

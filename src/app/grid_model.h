@@ -33,6 +33,13 @@ enum class GridAlign : std::uint8_t { kLeft, kCenter, kRight };
 // A small filled triangle in a corner of a cell (a fixed hour, a pay mark, a closed slot).
 enum class GridCorner : std::uint8_t { kTopLeft, kTopRight, kBottomLeft, kBottomRight };
 
+// A small square drawn in a row at the bottom right of a cell (the timetable markers of a selected
+// class lesson's first member and room); unset colours are not drawn.
+struct GridBadge {
+  GridColor fill;
+  GridColor frame;
+};
+
 struct GridCell {
   std::vector<std::string> lines;  // UTF-8, one entry per text line, drawn from the top
   bool bold = false;
@@ -42,6 +49,10 @@ struct GridCell {
   GridColor background;
   GridColor text;
   std::array<GridColor, 4> markers{};  // indexed by GridCorner; unset = no marker
+  std::array<GridBadge, 2> badges{};   // left to right at the bottom right corner
+  GridColor edge_mark;                 // a narrow bar along the right edge; unset = none
+  GridColor frame;                     // a frame inside the cell's edge; unset = none
+  bool thick_frame = false;
 
   void SetMarker(GridCorner corner, GridColor color) { markers[static_cast<int>(corner)] = color; }
   // Clears everything, keeping the capacity of lines so a painter can reuse one cell.
@@ -53,6 +64,10 @@ struct GridCell {
     background = {};
     text = {};
     markers = {};
+    badges = {};
+    edge_mark = {};
+    frame = {};
+    thick_frame = false;
   }
 };
 

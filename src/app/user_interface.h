@@ -47,6 +47,14 @@ enum class ScreenId {
   kClassTimetable,    // "Sınıfların Ders Programı "
   kRoomTimetable,     // "Dersliklerin Ders Programı "
   kNewTable,          // TDumpForm
+  kProgramOptions,    // TProgOptionForm, the placement settings ("Ayarlar")
+  kArrangement,       // TArrangeForm, for the hand-over's dialog teacher
+  kChangeReport,      // TChangeForm, the changed-program report
+  kDaySnapshot,       // "SAKLA": saves all and writes today's snapshot (no window of its own)
+  kUndoDayChanges,    // "DEĞİŞİKLİKLERİ GERİ AL": today's snapshot restored; kOk once reloaded
+  kSpecialSettings,   // TSpecialForm, for the hand-over's dialog teacher
+  kClassLessonProperties,  // TPropForm "ÖZELLİKLER", for the hand-over's dialog class lesson
+  kClosedTeachers,         // TCloseMapForm "ŞARTLI ÖĞRETMENLER", for the hand-over's dialog slot
   // Duty, pay, board.
   kDutyRoster,        // TTeDuForm
   kDutyPlaces,        // TDutyForm "NÖBET YERLERİ"

@@ -25,6 +25,7 @@
 #include "gui/do_common_form_view.h"
 #include "gui/edit_dialog_view.h"
 #include "gui/list_screen_view.h"
+#include "gui/timetable_host_view.h"
 
 namespace orvanta::gui {
 
@@ -81,6 +82,7 @@ void RegisterDesktopScreens(AppContext& app, QtUserInterface& ui) {
   Register<TTeDuForm, TeDuFormView>(ScreenId::kDutyRoster, app, ui);
   Register<TCommonForm, CommonFormView>(ScreenId::kClassLessons, app, ui);
   Register<TDoCommonForm, DoCommonFormView>(ScreenId::kJointLessons, app, ui);
+  RegisterTimetableScreens(app, ui);
   Register<TOptionForm, OptionFormView>(ScreenId::kOptions, app, ui);
   Register<TEnPassForm, EnPassFormView>(ScreenId::kEntryPassword, app, ui);
   Register<TEnPassEditForm, EnPassEditFormView>(ScreenId::kEntryPasswordEdit, app, ui);

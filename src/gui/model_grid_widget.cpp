@@ -251,6 +251,8 @@ void ModelGridWidget::PaintCell(QPainter& painter, const QRect& rect, GridPos po
     painter.fillPath(path, ToQColor(marker, text));
   }
 
+  PaintAdornments(painter, inner);
+
   if (!cell_.lines.empty()) {
     QFont font = painter.font();
     font.setBold(cell_.bold);
@@ -270,11 +272,38 @@ void ModelGridWidget::PaintCell(QPainter& painter, const QRect& rect, GridPos po
     painter.restore();
   }
 
-  if (model_->FocusCell() == pos) {
+  if (model_->FocusCell() == pos && !cell_.frame.is_set) {
     QPen pen(text, 1, hasFocus() ? Qt::SolidLine : Qt::DotLine);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(inner.adjusted(1, 1, -2, -2));
+  }
+}
+
+void ModelGridWidget::PaintAdornments(QPainter& painter, const QRect& inner) {
+  if (cell_.edge_mark.is_set) {
+    painter.fillRect(QRect(inner.right() - 3, inner.top(), 4, inner.height()),
+                     ToQColor(cell_.edge_mark, Qt::black));
+  }
+  const int size = std::clamp(inner.height() / 5, 5, 9);
+  for (size_t i = 0; i < cell_.badges.size(); ++i) {
+    const screens::GridBadge& badge = cell_.badges[i];
+    if (!badge.fill.is_set && !badge.frame.is_set) continue;
+    const int from_right = static_cast<int>(cell_.badges.size() - i) * (size + 3) + 5;
+    const QRect square(inner.right() - from_right, inner.bottom() - size - 1, size, size);
+    if (badge.fill.is_set) painter.fillRect(square, ToQColor(badge.fill, Qt::black));
+    if (badge.frame.is_set) {
+      painter.setPen(QPen(ToQColor(badge.frame, Qt::black), 1));
+      painter.setBrush(Qt::NoBrush);
+      painter.drawRect(square);
+    }
+  }
+  if (cell_.frame.is_set) {
+    const int width = cell_.thick_frame ? 3 : 1;
+    painter.setPen(QPen(ToQColor(cell_.frame, Qt::black), width));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(inner.adjusted(width / 2 + 1, width / 2 + 1, -(width + 1) / 2 - 1,
+                                    -(width + 1) / 2 - 1));
   }
 }
 

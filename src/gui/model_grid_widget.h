@@ -65,6 +65,8 @@ class ModelGridWidget : public QAbstractScrollArea {
   void PaintRegion(QPainter& painter, int first_row, int last_row, int first_column,
                    int last_column);
   void PaintCell(QPainter& painter, const QRect& rect, screens::GridPos pos);
+  // The badges, the edge mark and the frame of the cell just filled.
+  void PaintAdornments(QPainter& painter, const QRect& inner);
   void MoveFocus(screens::GridKey key);
 
   screens::GridModel* model_ = nullptr;
