@@ -18,5 +18,7 @@ void AddDemoCommand(CLI::App& app, CliContext& context);
 void AddCheckCommand(CLI::App& app, CliContext& context);
 void AddArrangeCommand(CLI::App& app, CliContext& context);
 void AddAutoplaceCommand(CLI::App& app, CliContext& context);
+void AddNetCommand(CLI::App& app, CliContext& context);
+void AddJsonExportCommand(CLI::App& app, CliContext& context);
 
 }  // namespace orvanta::cli

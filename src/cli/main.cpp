@@ -52,6 +52,8 @@ int main(int argc, char** argv) {
   AddCheckCommand(app, context);
   AddArrangeCommand(app, context);
   AddAutoplaceCommand(app, context);
+  AddNetCommand(app, context);
+  AddJsonExportCommand(app, context);
   int exit_code = 0;
   try {
     app.parse(argc, argv);
