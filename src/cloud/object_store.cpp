@@ -25,6 +25,7 @@ struct ObjectStore::Request {
 
 struct ObjectStore::Response {
   long status = 0;              // 0 = no answer (error holds the network's text)
+  bool transient = false;       // worth another attempt: a timeout or a broken transfer
   std::string status_message;   // the reason phrase of the status line
   std::string error;
   std::string body;
@@ -108,8 +109,6 @@ std::string HeaderValue(const std::vector<std::string>& headers, std::string_vie
   }
   return {};
 }
-
-bool Retryable(long status) { return status == 0 || status >= 500; }
 
 LocalDateTime NoDate() { return {1900, 1, 1, 0, 0, 0, 0}; }
 
@@ -196,6 +195,10 @@ ObjectStore::Response ObjectStore::SendOnce(const Request& request) {
                         static_cast<curl_off_t>(response.body.size()) == announced;
   } else {
     response.error = error_text[0] != '\0' ? error_text : curl_easy_strerror(code);
+    // A refused connection or an unknown host stays so; a stall or a broken transfer may not.
+    response.transient = code == CURLE_OPERATION_TIMEDOUT || code == CURLE_PARTIAL_FILE ||
+                         code == CURLE_RECV_ERROR || code == CURLE_SEND_ERROR ||
+                         code == CURLE_GOT_NOTHING;
   }
   curl_slist_free_all(headers);
   curl_easy_cleanup(curl);
@@ -207,7 +210,8 @@ ObjectStore::Response ObjectStore::Send(const Request& request) {
   for (int attempt = 1; attempt <= attempts_; ++attempt) {
     if (attempt > 1) std::this_thread::sleep_for(retry_pause_);
     response = SendOnce(request);
-    if (!Retryable(response.status) && response.complete) break;
+    const bool retry = response.transient || response.status >= 500 || !response.complete;
+    if (!retry) break;
   }
   return response;
 }

@@ -2,10 +2,11 @@
 
 // The client of an S3-compatible object store (one bucket), with requests signed by AWS
 // Signature Version 4. Every operation is one request (a listing one per page), bounded by
-// timeouts and retried a few times when the network or the server fails, so a dead network
-// never hangs the caller for long. Each writes its line to the log under "TAWS3Client"; a status
-// other than 200/204 is logged as "StatusCode:%d; StatusMessage:%s;". No operation throws:
-// failures return false and leave their text in LastError().
+// timeouts and tried again a few times when a transfer breaks off or the server fails (not when
+// nothing answers at all), so a dead network never hangs the caller for long. Each writes its
+// line to the log under "TAWS3Client"; a status other than 200/204 is logged as
+// "StatusCode:%d; StatusMessage:%s;". No operation throws: failures return false and leave
+// their text in LastError().
 //
 // Blocking: call it from a worker thread when a window must stay responsive (RunOnWorker).
 
