@@ -1,8 +1,7 @@
 #pragma once
 
-// Servers the cloud tests talk to over loopback, each started as a child process and stopped
-// when its object goes: s3rver (an S3-compatible store, from npm) and the signature verifier
-// (botocore's Signature Version 4, tests/cloud/sigv4_verifier.py). Each reports the port it
+// Servers the tests talk to over loopback, each started as a child process and stopped when its
+// object goes, such as s3rver (an S3-compatible store, from npm). Each reports the port it
 // listens on; nothing is fixed, so test programs may run side by side.
 
 #include <fcntl.h>
@@ -100,15 +99,6 @@ inline std::unique_ptr<ChildServer> StartS3rver(const std::filesystem::path& fol
                                "--configure-bucket", bucket},
       R"(listening on 127\.0\.0\.1:(\d+))",
       std::vector<std::string>{"NODE_OPTIONS=--openssl-legacy-provider"});
-}
-
-inline std::unique_ptr<ChildServer> StartSignatureVerifier(const std::string& access_key,
-                                                           const std::string& secret,
-                                                           const std::string& region) {
-  return std::make_unique<ChildServer>(
-      std::vector<std::string>{"python3", std::string(ORVANTA_CLOUD_TEST_DIR) +
-                                              "/sigv4_verifier.py", access_key, secret, region},
-      R"(^(\d+))");
 }
 
 }  // namespace orvanta::testing

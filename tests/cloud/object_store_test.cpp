@@ -108,14 +108,24 @@ TEST(ObjectStoreDownTest, AServerThatIsDownFailsQuicklyWithTheNetworksText) {
   EXPECT_EQ(store.GetFileDate("K1/x").year, 1900);
 }
 
+// botocore's Signature Version 4 behind a stand-in store (sigv4_verifier.py).
+std::unique_ptr<ChildServer> StartSignatureVerifier(const std::string& access_key,
+                                                           const std::string& secret,
+                                                           const std::string& region) {
+  return std::make_unique<ChildServer>(
+      std::vector<std::string>{"python3", std::string(ORVANTA_CLOUD_TEST_DIR) +
+                                              "/sigv4_verifier.py", access_key, secret, region},
+      R"(^(\d+))");
+}
+
 // The signature is checked by botocore's implementation, not by the library that signs.
 class SignatureTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(SignatureTest, OnlyTheRightSecretIsAccepted) {
   const std::string secret = GetParam();
-  auto verifier = ::orvanta::testing::StartSignatureVerifier("AKIDEXAMPLE1234567890",
+  auto verifier = StartSignatureVerifier("AKIDEXAMPLE1234567890",
                                                              "right/secret+key", "eu-central-1");
-  if (verifier->port() == 0) GTEST_SKIP() << "python3-botocore yok (tools/install-deps kurar)";
+  ASSERT_NE(verifier->port(), 0) << "python3-botocore yok (tools/install-deps kurar)";
   StoreSettings settings;
   settings.endpoint = verifier->Endpoint();
   settings.access_key_id = "AKIDEXAMPLE1234567890";
