@@ -83,6 +83,7 @@ void TfrmBackupManager::Listele(bool from_button) {
   if (!backup_) return;
   if (Code().empty()) {
     if (from_button) status_ = kEnterCodeMessage;
+    if (!code_panel_) status_ = kNoInstitutionCodeStatus;
     return;
   }
   selected_.clear();
@@ -143,7 +144,11 @@ bool TfrmBackupManager::NameRefused(const std::string& name) {
 
 void TfrmBackupManager::SunucuyaKaydet1Click() {
   LogClick("Sunucuya Kaydet", "SunucuyaKaydet1");
-  if (!backup_ || Code().empty()) return;
+  if (!backup_) return;
+  if (Code().empty()) {
+    Say(kEnterCodeMessage);
+    return;
+  }
   const std::string name = StoredBackupName(name_);
   if (NameRefused(name)) return;
   if (backup_->Exists(Code(), name) && !app_.ui.Confirm(kOverwriteQuestion)) return;
@@ -160,7 +165,11 @@ void TfrmBackupManager::SunucuyaKaydet1Click() {
 
 void TfrmBackupManager::DntrveKaydet1Click() {
   LogClick("Dönüştür ve Kaydet", "DntrveKaydet1");
-  if (!backup_ || Code().empty()) return;
+  if (!backup_) return;
+  if (Code().empty()) {
+    Say(kEnterCodeMessage);
+    return;
+  }
   const std::string name = StoredBackupName(name_);
   if (NameRefused(name)) return;
   if (backup_->JsonExists(Code(), name) && !app_.ui.Confirm(kOverwriteQuestion)) return;

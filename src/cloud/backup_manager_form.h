@@ -20,6 +20,10 @@ namespace orvanta {
 
 inline constexpr const char* kRestoreDoneStatus = "Yedek geri alındı.";
 inline constexpr const char* kRestoreFailedStatus = "Yedek geri alınamadı";
+// The open set has no institution code, under which its backups are kept.
+inline constexpr const char* kNoInstitutionCodeStatus =
+    "Okulun kurum kodu girilmemiş: yedekler kurum kodu altında tutulur. Kurum kodunu "
+    "\"Ayarlar\" ekranında giriniz.";
 
 // A key typed into "Yedek Adı": the character to insert (Turkish letters but Ğ and ğ replaced by
 // their plain Latin letters), or nullopt when the key is dropped. key is one UTF-8 character.

@@ -35,7 +35,7 @@ struct ObjectStore::Response {
 
 namespace {
 
-constexpr const char* kUnit = "TAWS3Client";
+constexpr const char* kStoreLogUnit = "TAWS3Client";
 
 void InitialiseCurlOnce() {
   static std::once_flag once;
@@ -225,24 +225,24 @@ bool ObjectStore::Succeeded(const Response& response, const char* method) {
   } else {
     const std::string detail = XmlElementText(response.body, "Message");
     last_error_ = response.status_message.empty() ? detail : response.status_message;
-    log::Write(kUnit, method,
+    log::Write(kStoreLogUnit, method,
                "StatusCode:" + std::to_string(response.status) +
                    "; StatusMessage:" + response.status_message + ";");
     return false;
   }
-  log::Write(kUnit, method, last_error_);
+  log::Write(kStoreLogUnit, method, last_error_);
   return false;
 }
 
 bool ObjectStore::UploadFile(const std::filesystem::path& file, const std::string& key) {
-  log::Write(kUnit, "UploadFile",
+  log::Write(kStoreLogUnit, "UploadFile",
              "UploadObject FsBucket:" + bucket_ + "; sDestinationFilePathAndName:" + key + ";");
   std::ifstream in(file, std::ios::binary);
   Request request{"PUT", ObjectUrl(key), {}, {}};
   request.body.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   if (!in && !in.eof()) {
     last_error_ = "Dosya okunamadı.";
-    log::Write(kUnit, "UploadFile", last_error_);
+    log::Write(kStoreLogUnit, "UploadFile", last_error_);
     return false;
   }
   request.headers = {"Content-Type: application/octet-stream", "x-amz-acl: private",
@@ -251,13 +251,13 @@ bool ObjectStore::UploadFile(const std::filesystem::path& file, const std::strin
 }
 
 bool ObjectStore::DownloadFile(const std::string& key, const std::filesystem::path& file) {
-  log::Write(kUnit, "DownloadFile",
+  log::Write(kStoreLogUnit, "DownloadFile",
              "GetObject FsBucket:" + bucket_ + "; sSourceFilePathAndName:" + key + ";");
   const Response response = Send({"GET", ObjectUrl(key), {}, {}});
   if (!Succeeded(response, "DownloadFile")) return false;
   if (WriteWholeFile(file, response.body)) return true;
   last_error_ = "İndirilen dosya yazılamadı.";
-  log::Write(kUnit, "DownloadFile", last_error_);
+  log::Write(kStoreLogUnit, "DownloadFile", last_error_);
   return false;
 }
 
@@ -287,7 +287,7 @@ bool ObjectStore::ListPage(const std::string& prefix, std::string& token,
 }
 
 bool ObjectStore::ListFiles(const std::string& prefix, std::vector<StoreObject>& objects) {
-  log::Write(kUnit, "ListFiles", "GetBucket:" + bucket_ + "; prefix:" + prefix + ";");
+  log::Write(kStoreLogUnit, "ListFiles", "GetBucket:" + bucket_ + "; prefix:" + prefix + ";");
   std::string token;
   do {
     if (!ListPage(prefix, token, objects)) return false;
@@ -300,20 +300,20 @@ bool ObjectStore::RemoteFileExists(std::string path, const std::string& name) {
   std::vector<StoreObject> objects;
   const std::string prefix = path + name;
   std::string token;
-  log::Write(kUnit, "RemoteFileExists", "GetBucket:" + bucket_ + "; prefix:" + prefix + ";");
+  log::Write(kStoreLogUnit, "RemoteFileExists", "GetBucket:" + bucket_ + "; prefix:" + prefix + ";");
   return ListPage(prefix, token, objects) && !objects.empty();
 }
 
 LocalDateTime ObjectStore::GetFileDate(const std::string& key) {
   std::vector<StoreObject> objects;
   std::string token;
-  log::Write(kUnit, "RemoteCheckFileDate", "GetBucket:" + bucket_ + "; prefix:" + key + ";");
+  log::Write(kStoreLogUnit, "RemoteCheckFileDate", "GetBucket:" + bucket_ + "; prefix:" + key + ";");
   if (!ListPage(key, token, objects) || objects.empty()) return NoDate();
   return objects.front().last_modified;
 }
 
 bool ObjectStore::RemoteDeleteFile(const std::string& key) {
-  log::Write(kUnit, "RemoteDeleteFile",
+  log::Write(kStoreLogUnit, "RemoteDeleteFile",
              "DeleteObject FsBucket:" + bucket_ + "; sFileName:" + key + ";");
   return Succeeded(Send({"DELETE", ObjectUrl(key), {}, {}}), "RemoteDeleteFile");
 }

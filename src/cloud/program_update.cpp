@@ -15,13 +15,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kUnit = "TAWS3ClientUpdateProgram";
-constexpr const char* kMethod = "IsCheckUpdated";
+constexpr const char* kUpdateLogUnit = "TAWS3ClientUpdateProgram";
+constexpr const char* kUpdateLogMethod = "IsCheckUpdated";
 constexpr std::int64_t kCheckInterval = 10 * 60 * 1000;
 constexpr std::int64_t kNewerBy = 180 * 1000;
 
-bool Fail(const std::string& message) {
-  log::Write(kUnit, kMethod, message);
+bool UpdateFailed(const std::string& message) {
+  log::Write(kUpdateLogUnit, kUpdateLogMethod, message);
   return false;
 }
 
@@ -72,7 +72,7 @@ bool ProgramUpdate::IsCheckUpdated(const fs::path& program_file,
   try {
     RunOnWorker([&] { updated = Update(program_file); }, process_events);
   } catch (const std::exception& error) {
-    return Fail(error.what());
+    return UpdateFailed(error.what());
   }
   return updated;
 }
@@ -82,13 +82,13 @@ bool ProgramUpdate::Verified(const std::string& object, const StoreObject& liste
   std::error_code error;
   const auto size = fs::file_size(file, error);
   if (error || static_cast<std::int64_t>(size) != listed.size) {
-    return Fail("İndirilen dosyanın boyu sunucudakinden farklı: " + object);
+    return UpdateFailed("İndirilen dosyanın boyu sunucudakinden farklı: " + object);
   }
   std::string expected;
-  if (!store_.ObjectSha256(object, expected)) return Fail(store_.LastError());
+  if (!store_.ObjectSha256(object, expected)) return UpdateFailed(store_.LastError());
   if (expected.empty()) expected = CompanionDigest(store_, object, file.string() + ".sha256");
   if (!expected.empty() && expected != FileSha256Hex(file)) {
-    return Fail("İndirilen dosyanın özeti sunucudakinden farklı: " + object);
+    return UpdateFailed("İndirilen dosyanın özeti sunucudakinden farklı: " + object);
   }
   return true;
 }
@@ -107,7 +107,7 @@ bool ProgramUpdate::Update(const fs::path& program_file) {
   const fs::path old = folder / log::PathFromUtf8("old" + file_name);
   RemoveIfPresent(fresh);
   RemoveIfPresent(old);
-  if (!store_.DownloadFile(object, fresh)) return Fail(store_.LastError());
+  if (!store_.DownloadFile(object, fresh)) return UpdateFailed(store_.LastError());
   if (!Verified(object, listed.front(), fresh)) {
     RemoveIfPresent(fresh);
     return false;
@@ -116,14 +116,14 @@ bool ProgramUpdate::Update(const fs::path& program_file) {
   fs::rename(program_file, old, error);
   if (error) {
     RemoveIfPresent(fresh);
-    return Fail(error.message());
+    return UpdateFailed(error.message());
   }
   fs::rename(fresh, program_file, error);
   if (!error) return true;
   std::error_code restore_error;
   fs::rename(old, program_file, restore_error);  // the running program stays in place
   RemoveIfPresent(fresh);
-  return Fail(error.message());
+  return UpdateFailed(error.message());
 }
 
 }  // namespace orvanta

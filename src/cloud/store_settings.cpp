@@ -135,10 +135,9 @@ void WriteStoreSettings(const std::filesystem::path& folder, const StoreSettings
 }
 
 std::string NotSetUpMessage(const std::filesystem::path& folder) {
-  return "Net yedekleme bu bilgisayarda henüz ayarlanmamış.\rSunucu adresi ve erişim "
-         "anahtarları \"" + PathText(folder / kStoreSettingsFile) +
-         "\" dosyasına yazılmalıdır (access_key_id=..., secret_access_key=..., endpoint=...). "
-         "Komut satırından: orvanta-cli net setup --access-key ... --secret-key ...";
+  return "Net yedekleme bu bilgisayarda henüz ayarlanmamış.\rSunucu adresi ve erişim anahtarları "
+         "bu dosyaya yazılmalıdır:\r" + PathText(folder / kStoreSettingsFile) +
+         "\r(orvanta-cli net setup ile yazılabilir.)";
 }
 
 }  // namespace orvanta

@@ -8,6 +8,7 @@
 #include "gui/maintenance_form_view.h"
 #include "gui/n_kurum_form_view.h"
 #include "gui/option_form_view.h"
+#include "gui/program_update_hook.h"
 #include "gui/password_forms_view.h"
 #include "gui/trans_form_view.h"
 #include "log/program_location.h"
@@ -82,6 +83,7 @@ void RegisterDesktopScreens(AppContext& app, QtUserInterface& ui) {
     BackupFormView view(model, app, parent);
     return view.Run();
   });
+  InstallProgramUpdateCheck(app);
   app.screens.Register(ScreenId::kNetBackup);
   ui.SetScreen(ScreenId::kNetBackup, [&app](QWidget* parent) {
     const auto program = log::CurrentProgramLocation();

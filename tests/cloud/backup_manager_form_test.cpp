@@ -243,6 +243,16 @@ TEST_F(BackupManagerTest, AServerThatIsDownSaysSoAndChangesNothing) {
   EXPECT_EQ(SetFile("lesson.prg"), lessons_before);
 }
 
+TEST_F(BackupManagerTest, WithoutAnInstitutionCodeTheScreenSaysWhereToEnterIt) {
+  h_.data.progs.Find(1)->Kurum_Kodu.SetText("");
+  auto form = Form();
+  form->FormShow();
+  EXPECT_EQ(form->status(), kNoInstitutionCodeStatus);
+  form->edtYedekAdiChange("yil sonu 2024");
+  form->SunucuyaKaydet1Click();
+  EXPECT_EQ(h_.ui.Messages(), std::vector<std::string>{kEnterCodeMessage});
+}
+
 TEST(BackupManagerSetupTest, WithoutKeysTheScreenSaysHowToSetItUpAndCloses) {
   AppHarness h;
   h.OpenSet();
