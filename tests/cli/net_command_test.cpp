@@ -13,10 +13,14 @@ class NetCommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(fs::exists(CliRunner::Program())) << CliRunner::Program();
+    ASSERT_EQ(cli_.Run("init").status, 0);
+  }
+
+  // Only the tests that talk to a store start one.
+  void StartStore() {
     if (!ProgramOnPath("node")) GTEST_SKIP() << "node yok: s3rver testleri atlandı";
     server_ = StartS3rver(cli_.root() / "store", "okul");
     ASSERT_NE(server_->port(), 0) << "s3rver başlamadı (tools/install-deps kurar)";
-    ASSERT_EQ(cli_.Run("init").status, 0);
   }
 
   CliRun Net(const std::string& arguments) { return cli_.Run("net --code 758492 " + arguments); }
@@ -32,6 +36,8 @@ TEST_F(NetCommandTest, WithoutKeysItSaysHowToSetUp) {
 }
 
 TEST_F(NetCommandTest, SaveListDeleteAndRestoreTheSet) {
+  StartStore();
+  if (IsSkipped() || HasFatalFailure()) return;
   ASSERT_EQ(cli_.Run("net setup --endpoint " + server_->Endpoint() +
                      " --bucket okul --access-key S3RVER --secret-key S3RVER").status, 0);
   EXPECT_EQ(fs::status(cli_.root() / "Quillen" / "netyedek.ini").permissions() & fs::perms::others_all,
