@@ -3,9 +3,9 @@
 
 #include <iostream>
 
-#include "cli/commands.h"
 #include "base/io_error.h"
 #include "base/utf8_path.h"
+#include "cli/commands.h"
 #include "cloud/json_export.h"
 #include "cloud/net_backup.h"
 #include "cloud/store_settings.h"
@@ -58,7 +58,8 @@ void List(CliContext& context) {
   std::vector<NetBackupEntry> entries;
   if (!session.backup.List(session.code, entries)) Stop(session.backup.error());
   if (entries.empty()) std::cout << kNothingListedMessage << "\n";
-  for (const NetBackupEntry& entry : entries) std::cout << entry.date_text << "  " << entry.name << "\n";
+  for (const NetBackupEntry& entry : entries)
+    std::cout << entry.date_text << "  " << entry.name << "\n";
 }
 
 void RefuseOverwrite(bool exists) {
@@ -99,9 +100,8 @@ void ExportJson(CliContext& context) {
 
 void Setup(CliContext& context) {
   const DataPaths paths(context.DriveRoot());
-  StoreSettings settings = LoadStoreSettings(paths.maker_folder, [](const char*) {
-    return std::optional<std::string>();
-  });
+  StoreSettings settings = LoadStoreSettings(
+      paths.maker_folder, [](const char*) { return std::optional<std::string>(); });
   const StoreSettings& given = Options().setup;
   for (auto [target, value] : {std::pair{&settings.endpoint, &given.endpoint},
                                {&settings.region, &given.region},
@@ -129,16 +129,20 @@ void AddNetCommand(CLI::App& app, CliContext& context) {
   Options().setup.region.clear();
   Options().setup.bucket.clear();
   Options().setup.update_bucket.clear();
-  CLI::App* net = app.add_subcommand("net", "Net yedekleme: açık programı sunucuya kaydeder, "
-                                            "listeler, geri yükler, siler");
+  CLI::App* net = app.add_subcommand("net",
+                                     "Net yedekleme: açık programı sunucuya kaydeder, "
+                                     "listeler, geri yükler, siler");
   net->require_subcommand(1);
   net->add_option("--code", Options().code, "Kurum kodu (varsayılan: programın kurum kodu)");
-  net->add_subcommand("list", "Sunucudaki yedekleri listeler")->callback([&context] { List(context); });
+  net->add_subcommand("list", "Sunucudaki yedekleri listeler")->callback([&context] {
+    List(context);
+  });
   CLI::App* save = AddNamed(*net, "save", "Açık programı sunucuya kaydeder");
   save->add_flag("--yes", Options().yes, "Aynı adlı yedeğin üzerine yaz");
   save->callback([&context] { Save(context); });
-  AddNamed(*net, "restore", "Sunucudaki yedeği açık programa geri yükler")
-      ->callback([&context] { Restore(context); });
+  AddNamed(*net, "restore", "Sunucudaki yedeği açık programa geri yükler")->callback([&context] {
+    Restore(context);
+  });
   AddNamed(*net, "delete", "Sunucudaki yedeği siler")->callback([&context] { Delete(context); });
   CLI::App* json = AddNamed(*net, "export-json", "Verileri JSON olarak sunucuya yükler");
   json->add_flag("--yes", Options().yes, "Aynı adlı dosyanın üzerine yaz");

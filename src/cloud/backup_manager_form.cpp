@@ -27,8 +27,8 @@ std::optional<std::string> FilteredNameKey(std::string_view key) {
       {"İ", "I"}, {"ı", "i"}, {"Ş", "S"}, {"ş", "s"}, {"Ğ", "Ğ"}, {"ğ", "ğ"}};
   if (key.size() == 1) {
     const char c = key[0];
-    const bool passes = c == ' ' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
-                        (c >= 'a' && c <= 'z');
+    const bool passes =
+        c == ' ' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
     return passes ? std::optional<std::string>(key) : std::nullopt;
   }
   for (const auto& [from, to] : kReplaced) {

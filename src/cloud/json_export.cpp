@@ -1,6 +1,7 @@
 #include "cloud/json_export.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "base/file_access.h"
 #include "base/io_error.h"
@@ -46,16 +47,23 @@ std::vector<const T*> ByNo(const RecordList<T>& list) {
 }
 
 Json Mirror(const LessonType& r, int index) {
-  return {{"index", index},      {"no", r.No},
-          {"recNo", r.RecNo},    {"id", Value(r.Id)},
+  return {{"index", index},
+          {"no", r.No},
+          {"recNo", r.RecNo},
+          {"id", Value(r.Id)},
           {"lesson", Value(r.Lesson)},
           {"sLesson", Value(r.SLesson)},
           {"wl_WeeklyLessonHours", r.Wl},
-          {"a1", r.a1},          {"a2", r.a2},
-          {"a3", r.a3},          {"dr", Value(r.Dr)},
-          {"dv", Value(r.Dv)},   {"gr", Value(r.Gr)},
-          {"nl", r.Nl},          {"pl", r.Pl},
-          {"sc", r.Sc},          {"spr", r.Spr},
+          {"a1", r.a1},
+          {"a2", r.a2},
+          {"a3", r.a3},
+          {"dr", Value(r.Dr)},
+          {"dv", Value(r.Dv)},
+          {"gr", Value(r.Gr)},
+          {"nl", r.Nl},
+          {"pl", r.Pl},
+          {"sc", r.Sc},
+          {"spr", r.Spr},
           {"lf_FormOfSettlement", Value(r.Lf)},
           {"pb_PlaceActivePassive", Value(r.Pb)}};
 }
@@ -205,9 +213,8 @@ Json ListObject(const char* member, const RecordList<T>& list, const MirrorOf& m
 Json JsonExport(const SchoolData& data) {
   const auto plain = [](const auto& record, int index) { return Mirror(record, index); };
   Json root = Json::object();
-  root["commonList"] = ListObject("commons", data.commons, [&data](const CommonType& r, int i) {
-    return Mirror(r, i, data);
-  });
+  root["commonList"] = ListObject(
+      "commons", data.commons, [&data](const CommonType& r, int i) { return Mirror(r, i, data); });
   root["lessonList"] = ListObject("lessons", data.lessons, plain);
   root["teacherList"] = ListObject("teachers", data.teachers, plain);
   root["classList"] = ListObject("classes", data.classes, plain);
@@ -216,8 +223,8 @@ Json JsonExport(const SchoolData& data) {
 }
 
 void WriteJsonExport(const SchoolData& data, const std::filesystem::path& file) {
-  WriteFileAtomically(file, JsonExport(data).dump(-1, ' ', false,
-                                                  nlohmann::json::error_handler_t::replace));
+  WriteFileAtomically(
+      file, JsonExport(data).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 }  // namespace orvanta

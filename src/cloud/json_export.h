@@ -9,7 +9,6 @@
 // carries its lesson and the full objects of its teachers, classes and rooms.
 
 #include <filesystem>
-
 #include <nlohmann/json.hpp>
 
 #include "data/school_data.h"

@@ -1,7 +1,11 @@
 #include "cloud/legacy_text_reader.h"
 
+#include <algorithm>
 #include <charconv>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "data/list_operations.h"
 #include "log/log.h"
@@ -15,7 +19,8 @@ std::vector<std::string_view> Parts(std::string_view text, char separator) {
   std::size_t start = text.find(separator);
   while (start != std::string_view::npos) {
     const std::size_t next = text.find(separator, start + 1);
-    parts.push_back(text.substr(start + 1, next == std::string_view::npos ? next : next - start - 1));
+    parts.push_back(
+        text.substr(start + 1, next == std::string_view::npos ? next : next - start - 1));
     start = next;
   }
   return parts;
@@ -40,7 +45,9 @@ class Fields {
  public:
   Fields(std::string_view record, NumberRule rule) : fields_(Parts(record, ']')), rule_(rule) {}
 
-  std::string_view Raw(int i) const { return i < static_cast<int>(fields_.size()) ? fields_[i] : ""; }
+  std::string_view Raw(int i) const {
+    return i < static_cast<int>(fields_.size()) ? fields_[i] : "";
+  }
 
   int Int(int i) const { return Number(Raw(i)); }
   bool Bool(int i) const { return Raw(i) == "1"; }
@@ -50,9 +57,12 @@ class Fields {
     std::string text(Raw(i));
     if (turkish_letters) {
       for (char& c : text) {
-        if (c == '#') c = '\xC7';       // Ç
-        else if (c == '*') c = '\xDE';  // Ş
-        else if (c == '?') c = '\xD6';  // Ö
+        if (c == '#')
+          c = '\xC7';  // Ç
+        else if (c == '*')
+          c = '\xDE';  // Ş
+        else if (c == '?')
+          c = '\xD6';  // Ö
       }
     }
     target.SetRaw(text);
@@ -62,7 +72,8 @@ class Fields {
   template <typename T, int A>
   void Values(int i, Array1<T, A>& list) const {
     const auto values = Parts(Raw(i), ',');
-    for (int k = 0; k < std::min<int>(A, values.size()); ++k) list.items[k] = static_cast<T>(Number(values[k]));
+    for (int k = 0; k < std::min<int>(A, values.size()); ++k)
+      list.items[k] = static_cast<T>(Number(values[k]));
   }
 
   // "," + row + "," + column per false cell.
@@ -83,7 +94,8 @@ class Fields {
     for (std::size_t k = 0; k + 2 < values.size(); k += 3) {
       const int row = Number(values[k]);
       const int column = Number(values[k + 1]);
-      if (InRange(row, A) && InRange(column, B)) grid(row, column) = static_cast<T>(Number(values[k + 2]));
+      if (InRange(row, A) && InRange(column, B))
+        grid(row, column) = static_cast<T>(Number(values[k + 2]));
     }
   }
 

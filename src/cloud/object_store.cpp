@@ -2,14 +2,16 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <mutex>
 #include <thread>
 
-#include "base/local_time_arithmetic.h"
 #include "base/file_local_time.h"
+#include "base/local_time_arithmetic.h"
 #include "cloud/sha256.h"
 #include "cloud/store_listing.h"
 #include "log/log.h"
@@ -19,18 +21,18 @@ namespace orvanta {
 struct ObjectStore::Request {
   std::string method;  // GET, PUT, DELETE, HEAD
   std::string url;
-  std::string body;    // PUT only
+  std::string body;  // PUT only
   std::vector<std::string> headers;
 };
 
 struct ObjectStore::Response {
-  long status = 0;              // 0 = no answer (error holds the network's text)
-  bool transient = false;       // worth another attempt: a timeout or a broken transfer
-  std::string status_message;   // the reason phrase of the status line
+  long status = 0;             // 0 = no answer (error holds the network's text)
+  bool transient = false;      // worth another attempt: a timeout or a broken transfer
+  std::string status_message;  // the reason phrase of the status line
   std::string error;
   std::string body;
   std::vector<std::string> headers;
-  bool complete = true;         // the body is as long as the store announced
+  bool complete = true;  // the body is as long as the store announced
 };
 
 namespace {
@@ -157,7 +159,8 @@ ObjectStore::Response ObjectStore::SendOnce(const Request& request) {
   }
   const std::string signature = "aws:amz:" + settings_.region + ":s3";
   curl_slist* headers = curl_slist_append(nullptr, "x-amz-content-sha256: UNSIGNED-PAYLOAD");
-  for (const std::string& header : request.headers) headers = curl_slist_append(headers, header.c_str());
+  for (const std::string& header : request.headers)
+    headers = curl_slist_append(headers, header.c_str());
   UploadSource upload{request.body};
   char error_text[CURL_ERROR_SIZE] = {};
   curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
@@ -273,8 +276,8 @@ bool ObjectStore::ListPage(const std::string& prefix, std::string& token,
   // Signature Version 4 needs the parameters sorted by name and escaped.
   std::string query;
   if (!token.empty()) query += "continuation-token=" + UriEscaped(token, false) + "&";
-  query += "list-type=2&max-keys=" + std::to_string(page_size_) +
-           "&prefix=" + UriEscaped(prefix, false);
+  query +=
+      "list-type=2&max-keys=" + std::to_string(page_size_) + "&prefix=" + UriEscaped(prefix, false);
   const Response response =
       Send({"GET", settings_.endpoint + "/" + UriEscaped(bucket_, false) + "?" + query, {}, {}});
   if (!Succeeded(response, "ListFiles")) return false;
@@ -300,14 +303,16 @@ bool ObjectStore::RemoteFileExists(std::string path, const std::string& name) {
   std::vector<StoreObject> objects;
   const std::string prefix = path + name;
   std::string token;
-  log::Write(kStoreLogUnit, "RemoteFileExists", "GetBucket:" + bucket_ + "; prefix:" + prefix + ";");
+  log::Write(kStoreLogUnit, "RemoteFileExists",
+             "GetBucket:" + bucket_ + "; prefix:" + prefix + ";");
   return ListPage(prefix, token, objects) && !objects.empty();
 }
 
 LocalDateTime ObjectStore::GetFileDate(const std::string& key) {
   std::vector<StoreObject> objects;
   std::string token;
-  log::Write(kStoreLogUnit, "RemoteCheckFileDate", "GetBucket:" + bucket_ + "; prefix:" + key + ";");
+  log::Write(kStoreLogUnit, "RemoteCheckFileDate",
+             "GetBucket:" + bucket_ + "; prefix:" + key + ";");
   if (!ListPage(key, token, objects) || objects.empty()) return NoDate();
   return objects.front().last_modified;
 }

@@ -52,9 +52,11 @@ std::string Sha256Hex(std::string_view bytes) {
   const std::uint64_t bit_length = static_cast<std::uint64_t>(bytes.size()) * 8;
   padded.push_back(static_cast<char>(0x80));
   while (padded.size() % 64 != 56) padded.push_back('\0');
-  for (int shift = 56; shift >= 0; shift -= 8) padded.push_back(static_cast<char>(bit_length >> shift));
+  for (int shift = 56; shift >= 0; shift -= 8)
+    padded.push_back(static_cast<char>(bit_length >> shift));
   const auto* data = reinterpret_cast<const unsigned char*>(padded.data());
-  for (std::size_t offset = 0; offset < padded.size(); offset += 64) CompressBlock(state, data + offset);
+  for (std::size_t offset = 0; offset < padded.size(); offset += 64)
+    CompressBlock(state, data + offset);
   static constexpr char kHex[] = "0123456789abcdef";
   std::string hex;
   for (std::uint32_t word : state) {

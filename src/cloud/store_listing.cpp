@@ -1,6 +1,7 @@
 #include "cloud/store_listing.h"
 
 #include <charconv>
+#include <utility>
 
 namespace orvanta {
 namespace {
@@ -33,7 +34,8 @@ std::vector<std::string_view> ElementContents(std::string_view xml, std::string_
     const std::size_t name_end = xml.find_first_of("> /", position);
     if (name_end == std::string_view::npos) break;
     std::string_view tag = xml.substr(position + 1, name_end - position - 1);
-    if (const auto colon = tag.find(':'); colon != std::string_view::npos) tag.remove_prefix(colon + 1);
+    if (const auto colon = tag.find(':'); colon != std::string_view::npos)
+      tag.remove_prefix(colon + 1);
     const std::size_t open_end = xml.find('>', position);
     if (tag != name || open_end == std::string_view::npos || xml[open_end - 1] == '/') {
       position = name_end;

@@ -11,7 +11,7 @@
 namespace orvanta {
 
 struct ListedObject {
-  std::string key;            // UTF-8, entities resolved
+  std::string key;  // UTF-8, entities resolved
   std::int64_t size = 0;
   std::string last_modified;  // as the store wrote it: "2024-09-05T10:20:30.000Z"
 };

@@ -66,8 +66,7 @@ void FillFromEnvironment(StoreSettings& settings, const EnvironmentLookup& envir
 void FillFromSharedCredentials(StoreSettings& settings, const EnvironmentLookup& environment) {
   const std::filesystem::path file = SharedCredentialsFile(environment);
   if (file.empty()) return;
-  const IniSection values =
-      ReadIniSection(file, environment("AWS_PROFILE").value_or("default"));
+  const IniSection values = ReadIniSection(file, environment("AWS_PROFILE").value_or("default"));
   FillFrom(settings.access_key_id, Lookup(values, "aws_access_key_id"));
   FillFrom(settings.secret_access_key, Lookup(values, "aws_secret_access_key"));
 }
@@ -103,7 +102,8 @@ StoreSettings LoadStoreSettings(const std::filesystem::path& folder,
   FillFrom(settings.bucket, kDefaultBackupBucket);
   FillFrom(settings.update_bucket, kDefaultUpdateBucket);
   FillFrom(settings.endpoint, RegionalEndpoint(settings.region));
-  while (!settings.endpoint.empty() && settings.endpoint.back() == '/') settings.endpoint.pop_back();
+  while (!settings.endpoint.empty() && settings.endpoint.back() == '/')
+    settings.endpoint.pop_back();
   return settings;
 }
 
@@ -131,13 +131,14 @@ void WriteStoreSettings(const std::filesystem::path& folder, const StoreSettings
     throw IoError("Ayar dosyası yazılamadı: " + PathText(file), file);
   }
   fs::rename(temporary, file, error);
-  if (error) throw IoError("Ayar dosyası yazılamadı: " + PathText(file) + " " + error.message(), file);
+  if (error)
+    throw IoError("Ayar dosyası yazılamadı: " + PathText(file) + " " + error.message(), file);
 }
 
 std::string NotSetUpMessage(const std::filesystem::path& folder) {
   return "Net yedekleme bu bilgisayarda henüz ayarlanmamış.\rSunucu adresi ve erişim anahtarları "
-         "bu dosyaya yazılmalıdır:\r" + PathText(folder / kStoreSettingsFile) +
-         "\r(orvanta-cli net setup ile yazılabilir.)";
+         "bu dosyaya yazılmalıdır:\r" +
+         PathText(folder / kStoreSettingsFile) + "\r(orvanta-cli net setup ile yazılabilir.)";
 }
 
 }  // namespace orvanta

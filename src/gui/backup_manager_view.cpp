@@ -67,8 +67,8 @@ BackupManagerView::BackupManagerView(TfrmBackupManager& model, AppContext& app, 
   status_label_->setObjectName("lblDurum");
   status_label_->setWordWrap(true);
 
-  restore_button_ = CommandButton("Sunucudan Geri Yükle", "btnGeriYukle",
-                                  [this] { model_.btnGeriYukleClick(); });
+  restore_button_ =
+      CommandButton("Sunucudan Geri Yükle", "btnGeriYukle", [this] { model_.btnGeriYukleClick(); });
   delete_button_ = CommandButton("Sunucudan Sil", "btnSil", [this] { model_.btnSilClick(); });
   auto* close_button = CommandButton("Kapat", "btnKapat", [this] { model_.btnKapatClick(); });
 
@@ -101,7 +101,8 @@ void BackupManagerView::Refresh() {
   ShowFieldText(name_field_, model_.edtYedekAdi());
   selected_label_->setText(model_.selected_name().empty()
                                ? QString()
-                               : "Seçilen yedek: " + QString::fromStdString(model_.selected_name()));
+                               : "Seçilen yedek: " +
+                                     QString::fromStdString(model_.selected_name()));
   status_label_->setText(QString::fromStdString(model_.status()));
   restore_button_->setEnabled(model_.btnGeriYukleEnabled());
   delete_button_->setEnabled(model_.btnSilEnabled());

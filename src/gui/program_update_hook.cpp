@@ -28,7 +28,8 @@ struct UpdateClient {
 
 void CloseMainWindow() {
   for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->objectName() == TMainForm::kFormName) QTimer::singleShot(0, window, &QWidget::close);
+    if (window->objectName() == TMainForm::kFormName)
+      QTimer::singleShot(0, window, &QWidget::close);
   }
 }
 
@@ -40,9 +41,8 @@ void InstallProgramUpdateCheck(AppContext& app) {
   auto client = std::make_shared<UpdateClient>(settings, app.clock);
   app.hooks.check_for_update = [&app, client] {
     const std::filesystem::path program = PathFromQString(QApplication::applicationFilePath());
-    const bool updated = client->update.IsCheckUpdated(program, [] {
-      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    });
+    const bool updated = client->update.IsCheckUpdated(
+        program, [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
     if (updated && app.ui.Confirm(PathText(program.filename()) + kUpdatedQuestion)) {
       CloseMainWindow();
     }

@@ -39,9 +39,12 @@ TEST_F(NetCommandTest, SaveListDeleteAndRestoreTheSet) {
   StartStore();
   if (IsSkipped() || HasFatalFailure()) return;
   ASSERT_EQ(cli_.Run("net setup --endpoint " + server_->Endpoint() +
-                     " --bucket okul --access-key S3RVER --secret-key S3RVER").status, 0);
-  EXPECT_EQ(fs::status(cli_.root() / "Quillen" / "netyedek.ini").permissions() & fs::perms::others_all,
-            fs::perms::none);
+                     " --bucket okul --access-key S3RVER --secret-key S3RVER")
+                .status,
+            0);
+  EXPECT_EQ(
+      fs::status(cli_.root() / "Quillen" / "netyedek.ini").permissions() & fs::perms::others_all,
+      fs::perms::none);
   const std::string lessons = ReadBytes(cli_.SetFolder() / "lesson.prg");
   const CliRun saved = Net("save 'yil sonu 2024'");
   ASSERT_EQ(saved.status, 0) << saved.err;

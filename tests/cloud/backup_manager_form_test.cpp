@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-#include <nlohmann/json.hpp>
-
 #include <chrono>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "data/list_operations.h"
 #include "data/program_set_io.h"

@@ -44,9 +44,8 @@ class JsonExportTest : public ::testing::Test {
 
 TEST_F(JsonExportTest, IsOneLineWithTheListsInOrder) {
   EXPECT_EQ(text_.find('\n'), std::string::npos);
-  EXPECT_EQ(MemberNames(json_), (std::vector<std::string>{"commonList", "lessonList",
-                                                          "teacherList", "classList",
-                                                          "roomsList"}));
+  EXPECT_EQ(MemberNames(json_), (std::vector<std::string>{"commonList", "lessonList", "teacherList",
+                                                          "classList", "roomsList"}));
   EXPECT_EQ(MemberNames(json_["roomsList"]), std::vector<std::string>{"rooms"});
 }
 

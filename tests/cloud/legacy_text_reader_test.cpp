@@ -23,18 +23,17 @@ class LegacyTextReaderTest : public ::testing::Test {
 
 TEST_F(LegacyTextReaderTest, ReadsEveryKindWithTheTurkishLetterStandIns) {
   ReadLegacyText(
-      data_, LegacyLine({"[]5]8]3]1]OKUL",
-                         "[]2]1]]MATEMAT?K]MAT]4]]0]0]1]1],2,2],1,1,1,2]0]0",
-                         "[]4]1]]9-#],1,1,1,1,1,0,0],7,7,7,7,7,0,0],1,3]",
-                         "[]6]1]]LAB]L]0],2,2]",
-                         "[]9]1]]AY*E YILMAZ]AYS]MAT]]]0]]]]],1,2,2",
-                         "[]3]1]2]4]0],2,2]1],1,4]1],1,9]]0]0]]0]]]]0]0]0]0]0]0",
-                         "[]1]1]BAHÇE]A]B]"}));
+      data_,
+      LegacyLine({"[]5]8]3]1]OKUL", "[]2]1]]MATEMAT?K]MAT]4]]0]0]1]1],2,2],1,1,1,2]0]0",
+                  "[]4]1]]9-#],1,1,1,1,1,0,0],7,7,7,7,7,0,0],1,3]", "[]6]1]]LAB]L]0],2,2]",
+                  "[]9]1]]AY*E YILMAZ]AYS]MAT]]]0]]]]],1,2,2",
+                  "[]3]1]2]4]0],2,2]1],1,4]1],1,9]]0]0]]0]]]]0]0]0]0]0]0", "[]1]1]BAHÇE]A]B]"}));
   EXPECT_EQ(data_.option.days_in_use, 5);
   EXPECT_EQ(data_.option.hours_in_use, 8);
   EXPECT_EQ(data_.option.header_lines[0].Text(), "OKUL");
-  ASSERT_EQ(data_.lessons.Count() + data_.classes.Count() + data_.rooms.Count() +
-                data_.teachers.Count(), 4);
+  ASSERT_EQ(
+      data_.lessons.Count() + data_.classes.Count() + data_.rooms.Count() + data_.teachers.Count(),
+      4);
   const LessonType& lesson = *data_.lessons.Find(2);
   EXPECT_EQ(lesson.Lesson.Text(), "MATEMATÖK");
   EXPECT_EQ(lesson.Wl, 4);
@@ -70,8 +69,8 @@ TEST_F(LegacyTextReaderTest, AMalformedRoomNumberEndsTheReadingWithWhatWasRead) 
 }
 
 TEST_F(LegacyTextReaderTest, MalformedNumbersReadAsZeroOrOneAndTakenNumbersAreSkipped) {
-  ReadLegacyText(data_, LegacyLine({"[]x]8", "[]2]1]]FİZİK]F]y[]2]1]]KİMYA",
-                                    "[]?]?]]9-A[]?]?]]9-B", "", "", "", ""}));
+  ReadLegacyText(data_, LegacyLine({"[]x]8", "[]2]1]]FİZİK]F]y[]2]1]]KİMYA", "[]?]?]]9-A[]?]?]]9-B",
+                                    "", "", "", ""}));
   EXPECT_EQ(data_.option.days_in_use, 0);
   ASSERT_EQ(data_.lessons.Count(), 1);
   EXPECT_EQ(data_.lessons.Find(2)->Wl, 0);

@@ -110,11 +110,12 @@ TEST(ObjectStoreDownTest, AServerThatIsDownFailsQuicklyWithTheNetworksText) {
 
 // botocore's Signature Version 4 behind a stand-in store (sigv4_verifier.py).
 std::unique_ptr<ChildServer> StartSignatureVerifier(const std::string& access_key,
-                                                           const std::string& secret,
-                                                           const std::string& region) {
+                                                    const std::string& secret,
+                                                    const std::string& region) {
   return std::make_unique<ChildServer>(
-      std::vector<std::string>{"python3", std::string(ORVANTA_CLOUD_TEST_DIR) +
-                                              "/sigv4_verifier.py", access_key, secret, region},
+      std::vector<std::string>{"python3",
+                               std::string(ORVANTA_CLOUD_TEST_DIR) + "/sigv4_verifier.py",
+                               access_key, secret, region},
       R"(^(\d+))");
 }
 
@@ -123,8 +124,8 @@ class SignatureTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(SignatureTest, OnlyTheRightSecretIsAccepted) {
   const std::string secret = GetParam();
-  auto verifier = StartSignatureVerifier("AKIDEXAMPLE1234567890",
-                                                             "right/secret+key", "eu-central-1");
+  auto verifier =
+      StartSignatureVerifier("AKIDEXAMPLE1234567890", "right/secret+key", "eu-central-1");
   ASSERT_NE(verifier->port(), 0) << "python3-botocore yok (tools/install-deps kurar)";
   StoreSettings settings;
   settings.endpoint = verifier->Endpoint();

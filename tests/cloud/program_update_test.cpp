@@ -36,7 +36,9 @@ class ProgramUpdateTest : public ::testing::Test {
     fs::last_write_time(program_, fs::file_time_type::clock::now() - age);
   }
 
-  fs::path StoredObject() const { return dir_.path() / "store" / kUpdateBucket / "Orvanta._S3rver_object"; }
+  fs::path StoredObject() const {
+    return dir_.path() / "store" / kUpdateBucket / "Orvanta._S3rver_object";
+  }
 
   TempDir dir_;
   fs::path folder_ = dir_.path() / "Quillen" / "Orvanta";

@@ -37,10 +37,11 @@ TEST(StoreSettingsTest, TheFileWinsAndTheEnvironmentAndSharedCredentialsFillTheR
              "[default]\naws_access_key_id=ORTAK\naws_secret_access_key=ORTAK-GIZLI\n"
              "[okul]\naws_secret_access_key=OKUL-GIZLI\n");
   const StoreSettings settings = LoadStoreSettings(
-      dir.path(), FakeEnvironment({{"AWS_ACCESS_KEY_ID", "ORTAM"},
-                                   {"AWS_REGION", "eu-west-1"},
-                                   {"AWS_SHARED_CREDENTIALS_FILE", (dir.path() / "credentials").string()},
-                                   {"AWS_PROFILE", "okul"}}));
+      dir.path(),
+      FakeEnvironment({{"AWS_ACCESS_KEY_ID", "ORTAM"},
+                       {"AWS_REGION", "eu-west-1"},
+                       {"AWS_SHARED_CREDENTIALS_FILE", (dir.path() / "credentials").string()},
+                       {"AWS_PROFILE", "okul"}}));
   EXPECT_EQ(settings.endpoint, "http://127.0.0.1:4568");
   EXPECT_EQ(settings.access_key_id, "DOSYA");
   EXPECT_EQ(settings.secret_access_key, "OKUL-GIZLI");

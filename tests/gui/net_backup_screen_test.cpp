@@ -60,8 +60,8 @@ class NetBackupScreenTest : public QObject {
       if (form != orvanta::TfrmBackupManager::kFormName) return dialog.reject();
       Type(dialog, "edtYedekAdi", QString("yıl sonu_2024"));
       QCOMPARE(Find<QLineEdit>(dialog, "edtYedekAdi")->text(), QString("yil sonu2024"));
-      QTest::mouseClick(Find<QToolButton>(dialog, "btnSunucuyaKaydet"), Qt::LeftButton,
-                        {}, QPoint(5, 5));
+      QTest::mouseClick(Find<QToolButton>(dialog, "btnSunucuyaKaydet"), Qt::LeftButton, {},
+                        QPoint(5, 5));
       auto* grid = Find<orvanta::gui::ModelGridWidget>(dialog, "lvFile");
       QCOMPARE(grid->model()->RowCount(), 2);
       QVERIFY(!Find<QPushButton>(dialog, "btnGeriYukle")->isEnabled());
