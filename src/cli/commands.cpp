@@ -14,6 +14,8 @@ void AddAllCommands(CLI::App& app, CliContext& context) {
   AddArrangeCommand(app, context);
   AddAutoplaceCommand(app, context);
   AddBoardCommand(app, context);
+  AddNetCommand(app, context);
+  AddJsonExportCommand(app, context);
 }
 
 }  // namespace orvanta::cli

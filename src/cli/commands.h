@@ -22,5 +22,7 @@ void AddCheckCommand(CLI::App& app, CliContext& context);
 void AddArrangeCommand(CLI::App& app, CliContext& context);
 void AddAutoplaceCommand(CLI::App& app, CliContext& context);
 void AddBoardCommand(CLI::App& app, CliContext& context);
+void AddNetCommand(CLI::App& app, CliContext& context);
+void AddJsonExportCommand(CLI::App& app, CliContext& context);
 
 }  // namespace orvanta::cli

@@ -1,15 +1,20 @@
 #include "gui/desktop_screens.h"
 
+#include <QCoreApplication>
+
 #include "gui/backup_form_view.h"
+#include "gui/backup_manager_view.h"
 #include "gui/desktop_folder.h"
 #include "gui/maintenance_form_view.h"
 #include "gui/n_kurum_form_view.h"
 #include "gui/option_form_view.h"
+#include "gui/program_update_hook.h"
 #include "gui/password_forms_view.h"
 #include "gui/trans_form_view.h"
 #include "gui/pano_form_view.h"
 #include "gui/te_du_form_view.h"
 #include "rosters/duty_form.h"
+#include "log/program_location.h"
 #include "app/prog_copy_form.h"
 #include "app/prog_form.h"
 #include "definitions/clss_form.h"
@@ -92,6 +97,18 @@ void RegisterDesktopScreens(AppContext& app, QtUserInterface& ui) {
   ui.SetScreen(ScreenId::kBackup, [&app](QWidget* parent) {
     TBackupForm model(app, DesktopFolder());
     BackupFormView view(model, app, parent);
+    return view.Run();
+  });
+  InstallProgramUpdateCheck(app);
+  app.screens.Register(ScreenId::kNetBackup);
+  ui.SetScreen(ScreenId::kNetBackup, [&app](QWidget* parent) {
+    const auto program = log::CurrentProgramLocation();
+    const auto program_file = program ? program->folder / program->name : std::filesystem::path();
+    // Transfers run on a worker; the window keeps painting meanwhile, input waits.
+    auto model = MakeBackupManager(app, program_file, [] {
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+    BackupManagerView view(*model, app, parent);
     return view.Run();
   });
   app.screens.Register(ScreenId::kInterchange);
