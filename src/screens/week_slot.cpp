@@ -218,12 +218,6 @@ std::vector<std::string> SlotLines(const SchoolData& data, EntityKind kind, int 
   return RoomSlotLines(data, entity_no, d, h);
 }
 
-std::string ClassText(const SchoolData& data, const CommonType& common) {
-  if (common.use_cn && !common.cn_name.Text().empty()) return common.cn_name.Text();
-  const std::vector<int> classes = MembersOf(data, common, EntityKind::kClass);
-  return classes.empty() ? std::string() : data.classes.Find(classes[0])->Clss.Text();
-}
-
 std::string TeacherLessonName(const SchoolData& data, const CommonType& common, int teacher_no) {
   int lesson_no = common.Le;
   const int n = MemberCount(common.TX);

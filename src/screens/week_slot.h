@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/grid_model.h"
+#include "data/class_text.h"
 #include "data/school_data.h"
 #include "engine/manual_placement.h"
 
@@ -62,10 +63,6 @@ void AddSlotMarkers(const SchoolData& data, EntityKind kind, int entity_no, int 
 // lesson short name, first teacher's short name.
 std::vector<std::string> SlotLines(const SchoolData& data, EntityKind kind, int entity_no, int d,
                                    int h);
-
-// The class text of a class lesson in a cell: its joint class name when used and not empty, else
-// the name of its first class.
-std::string ClassText(const SchoolData& data, const CommonType& common);
 
 // The lesson a teacher teaches in a class lesson: LN(i) when the teacher is TN(i) and LN(i) >= 1,
 // else Le; the lesson's full name.
