@@ -1,5 +1,6 @@
 #include "gui/desktop_screens.h"
 
+#include "gui/assignment_form_view.h"
 #include "gui/backup_form_view.h"
 #include "gui/desktop_folder.h"
 #include "gui/maintenance_form_view.h"
@@ -67,6 +68,7 @@ void RegisterDesktopScreens(AppContext& app, QtUserInterface& ui) {
   RegisterList<TClssForm>(ScreenId::kClasses, app, ui, "ClssGrid");
   RegisterList<TRoomForm>(ScreenId::kRooms, app, ui, "RoomGrid");
   Register<TDLCForm, DLCFormView>(ScreenId::kDailyLessonCounts, app, ui);
+  RegisterAssignmentScreens(app, ui);
   Register<TOptionForm, OptionFormView>(ScreenId::kOptions, app, ui);
   Register<TEnPassForm, EnPassFormView>(ScreenId::kEntryPassword, app, ui);
   Register<TEnPassEditForm, EnPassEditFormView>(ScreenId::kEntryPasswordEdit, app, ui);

@@ -58,12 +58,14 @@ EditDialogView::EditDialogView(EditDialog& model, AppContext& app, QWidget* pare
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(rows);
   if (screens::GridModel* grid = model.grid()) {
+    const int at = model.GridAboveFields() ? 0 : layout->count();
     auto* caption = new QLabel(QString::fromStdString(model.GridCaption()), this);
-    layout->addWidget(caption);
+    caption->setVisible(!model.GridCaption().empty());
+    layout->insertWidget(at, caption);
     grid_ = new ModelGridWidget(this);
     grid_->setObjectName("Grid");
     grid_->SetModel(grid);
-    layout->addWidget(grid_, 1);
+    layout->insertWidget(at + 1, grid_, 1);
   } else {
     layout->addStretch();
   }

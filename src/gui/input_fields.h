@@ -10,7 +10,8 @@ namespace orvanta::gui {
 // fields and search boxes work throughout the program.
 void MakeTurkishUpperField(QLineEdit* field);
 
-// A one-letter yes/no setting: "E" or "H" (typed in either case), or empty.
+// A one-letter yes/no setting: "E" or "H" (typed in either case, replacing the content), or
+// empty.
 void MakeYesNoField(QLineEdit* field);
 
 // Digits only; the length is the caller's.
