@@ -8,7 +8,7 @@ namespace orvanta {
 
 TOnePlusForm::TOnePlusForm(AppContext& app, int common_no)
     : EditDialog(app, kFormName, kCaption, "birden_fazla_ogretmen.html",
-                 {380, 300, 0,
+                 {380, 240, 0,
                   FieldSet({{"Bu ders yukarıdaki öğretmenlere verilmiş.\n"
                              "Yine de vermek istiyor musunuz ?",
                              "Edit1", FieldKind::kYesNo, 1, true, false, 30}})}),

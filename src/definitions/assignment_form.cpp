@@ -34,19 +34,19 @@ const char* FormName(AssignmentKind kind) {
 }
 
 std::vector<TableColumn> MemberColumns(bool rooms) {
-  if (rooms) return {{"No", 34}, {"Derslik Adı", 170}, {"K.Adı", 80}, {"Top", 40}};
-  return {{"No", 34}, {"Adı Soyadı", 170}, {"Branşı", 110}, {"Top.", 40}};
+  if (rooms) return {{"No", 34}, {"Derslik Adı", 220}, {"K.Adı", 90}, {"Top", 40}};
+  return {{"No", 34}, {"Adı Soyadı", 160}, {"Branşı", 170}, {"Top.", 40}};
 }
 
 std::vector<TableColumn> ChooserColumns(bool by_lesson) {
-  if (by_lesson) return {{"No", 34}, {"Dersin Adı", 200}, {"HDS", 40}};
-  return {{"No", 34}, {"Sınıfın Adı", 160}, {"Top.", 40}};
+  if (by_lesson) return {{"No", 34}, {"Dersin Adı", 300}, {"HDS", 40}};
+  return {{"No", 34}, {"Sınıfın Adı", 200}, {"Top.", 40}};
 }
 
 std::vector<TableColumn> CommonColumns(bool rooms, bool by_lesson) {
   const std::string members = rooms ? "Derslik" : "Öğretmen";
-  if (by_lesson) return {{"No", 34}, {"Sınıf", 90}, {members, 210}};
-  return {{"No", 34}, {"Dersin Adı", 160}, {"HDS", 40}, {members, 170}};
+  if (by_lesson) return {{"No", 34}, {"Sınıf", 90}, {members, 270}};
+  return {{"No", 34}, {"Dersin Adı", 176}, {"HDS", 40}, {members, 176}};
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ AssignmentForm::AssignmentForm(AppContext& app, AssignmentKind kind)
       kind_(kind),
       members_(MemberColumns(ForRooms(kind))),
       member_lessons_(
-          {{"No", 34}, {"Sınıf", 80}, {"Dersin Adı", 150}, {"Kısa Adı", 80}, {"H", 30}}),
+          {{"No", 34}, {"Sınıf", 64}, {"Dersin Adı", 210}, {"Kısa Adı", 76}, {"H", 30}}),
       chooser_(ChooserColumns(ByLesson(kind))),
       commons_(CommonColumns(ForRooms(kind), ByLesson(kind))) {
   commands_.push_back({"Sil", "DelBtn", CommandKey::kF7, CommandPlace::kButtons,

@@ -35,7 +35,7 @@ class AssignmentForm : public ModalScreen {
 
   bool rooms() const;
   bool by_lesson() const;
-  int client_width() const { return 1060; }
+  int client_width() const { return 1100; }
   int client_height() const { return 660; }
 
   // Fills every grid and selects the first row of each.

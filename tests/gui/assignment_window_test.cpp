@@ -1,7 +1,8 @@
 // Teacher assignment through its real window: from the main screen's tile, a double click on the
-// class lesson gives it the selected teacher, and the class-lesson file holds the teacher once
-// the screen has closed.
+// class lesson gives it the selected teacher, a second teacher follows an "E" in "BİRDEN FAZLA
+// ÖĞRETMEN", and the class-lesson file holds both once the screen has closed.
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -92,8 +93,21 @@ class AssignmentWindowTest : public QObject {
         DoubleClickRow(*commons, 1);
         listed_for_teacher =
             Find<orvanta::gui::ModelGridWidget>(dialog, "TeLeGrid")->model()->RowCount();
+        // The first teacher as well, after "E" in "BİRDEN FAZLA ÖĞRETMEN".
+        QTest::mouseClick(teachers->viewport(), Qt::LeftButton, {},
+                          teachers->CellRect({1, 1}).center());
+        DoubleClickRow(*commons, 1);
         QVERIFY(Find<QPushButton>(dialog, "DelBtn")->isEnabled());
         QTest::mouseClick(Find<QPushButton>(dialog, "CloseBtn"), Qt::LeftButton);
+      }
+      if (form == "TOnePlusForm") {
+        auto* answer = Find<QLineEdit>(dialog, "Edit1");
+        QCOMPARE(answer->text(), QString("H"));
+        QVERIFY(!Find<QPushButton>(dialog, "OkBtn")->isEnabled());
+        answer->setFocus();
+        QTest::keyClick(answer, Qt::Key_E);  // a lower-case "e" replaces the "H"
+        QCOMPARE(answer->text(), QString("E"));
+        QTest::mouseClick(Find<QPushButton>(dialog, "OkBtn"), Qt::LeftButton);
       }
       if (dialog.isVisible()) dialog.accept();
     });
@@ -107,7 +121,7 @@ class AssignmentWindowTest : public QObject {
                         Qt::LeftButton);
     }
     orvanta::gui::SetModalHook({});
-    QCOMPARE(shown, (std::vector<std::string>{"TEnPassForm", "TTeLeForm"}));
+    QCOMPARE(shown, (std::vector<std::string>{"TEnPassForm", "TTeLeForm", "TOnePlusForm"}));
     QCOMPARE(listed_for_teacher, 2);  // the title row and the class lesson
 
     const std::filesystem::path set =
@@ -117,8 +131,9 @@ class AssignmentWindowTest : public QObject {
     QCOMPARE(bytes.size(), sizeof(orvanta::CommonType));
     orvanta::CommonType common;
     std::memcpy(&common, bytes.data(), sizeof common);
-    QCOMPARE(common.TX, 1);
+    QCOMPARE(common.TX, 2);
     QCOMPARE(common.TN(1), 2);  // MEHMET ÖZ
+    QCOMPARE(common.TN(2), 1);  // AYŞE KAYA
   }
 };
 
