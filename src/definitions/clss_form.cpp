@@ -19,18 +19,10 @@ FieldSet ClassNameField(int capacity) {
 
 TClssForm::TClssForm(AppContext& app)
     : ListScreen(app, kFormName, kCaption, "siniflar.html",
-                 {360,
-                  460,
-                  {{"No", 34}, {"Sınıfın Adı", 130}, {"", 40}},
-                  "Sınıf Sayısı :",
+                 {360, 460, {{"No", 34}, {"Sınıfın Adı", 130}, {"", 40}}, "Sınıf Sayısı :",
                   ClassNameField(8)}) {
   commands_ = {
-      SaveCommand(),
-      EditCommand(),
-      DeleteCommand(),
-      UpCommand(),
-      DownCommand(),
-      HelpCommand(),
+      SaveCommand(), EditCommand(), DeleteCommand(), UpCommand(), DownCommand(), HelpCommand(),
       CloseCommand(),
       {"EK BİNA", "EKBNA1", CommandKey::kNone, CommandPlace::kPopupMenu,
        [this] { return SelectedNo() != 0; }, [this] { EKBNA1Click(); }},

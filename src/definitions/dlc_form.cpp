@@ -46,19 +46,11 @@ TDLCForm::TDLCForm(AppContext& app)
                  {520, 440, {{"No", 34}, {"Sınıfın Adı", 130}}, "", FieldSet()}),
       day_fields_(DayFields()) {
   commands_ = {
-      {"Saatler",
-       "DelBtn",
-       CommandKey::kNone,
-       CommandPlace::kButtons,
-       {},
+      {"Saatler", "DelBtn", CommandKey::kNone, CommandPlace::kButtons, {},
        [this] { DelBtnClick2(); }},
       HelpCommand(),
       CloseCommand(),
-      {"Önceki Sınıftan Kopyala",
-       "CopyPrevious",
-       CommandKey::kF5,
-       CommandPlace::kPopupMenu,
-       {},
+      {"Önceki Sınıftan Kopyala", "CopyPrevious", CommandKey::kF5, CommandPlace::kPopupMenu, {},
        [this] { CopyPreviousClass(); }},
   };
 }
@@ -147,14 +139,14 @@ TDLCEditForm::TDLCEditForm(AppContext& app)
                  {560, 560, 0, FieldSet(), 2}) {
   std::vector<FieldSpec> specs;
   for (int d = 1; d <= kDays; ++d) {
-    specs.push_back({std::to_string(d) + ". Gün", "Edit" + std::to_string(d), FieldKind::kText, 12,
-                     false, false, 130});
-    specs.push_back(
-        {"Kısa Adı", "Edit" + std::to_string(7 + d), FieldKind::kText, 2, false, false, 40});
+    specs.push_back({std::to_string(d) + ". Gün", "Edit" + std::to_string(d), FieldKind::kText,
+                     12, false, false, 130});
+    specs.push_back({"Kısa Adı", "Edit" + std::to_string(7 + d), FieldKind::kText, 2, false,
+                     false, 40});
   }
   for (int h = 1; h <= kHours; ++h) {
-    specs.push_back({std::to_string(h) + ".", "Edit" + std::to_string(14 + h), FieldKind::kText, 5,
-                     false, false, 60});
+    specs.push_back({std::to_string(h) + ".", "Edit" + std::to_string(14 + h), FieldKind::kText,
+                     5, false, false, 60});
   }
   FieldSet& fields = mutable_fields();
   fields = FieldSet(std::move(specs));

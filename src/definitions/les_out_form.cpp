@@ -16,20 +16,17 @@ int OutOfLessonShortLength(const OptionType& option) {
 namespace {
 
 FieldSet NameFields(const OptionType& option) {
-  return FieldSet(
-      {{"Ders Dışı Adı", "Edit1", FieldKind::kName, 30, true, false, 220},
-       {"Kısa Adı", "Edit2", FieldKind::kName, OutOfLessonShortLength(option), true, false, 90}});
+  return FieldSet({{"Ders Dışı Adı", "Edit1", FieldKind::kName, 30, true, false, 220},
+                   {"Kısa Adı", "Edit2", FieldKind::kName, OutOfLessonShortLength(option), true,
+                    false, 90}});
 }
 
 }  // namespace
 
 TLesOutForm::TLesOutForm(AppContext& app, int mode)
     : ListScreen(app, kFormName, kCaption, "ders_disi.html",
-                 {480,
-                  460,
-                  {{"No", 34}, {"Dersin Adı", 220}, {"Kısa Adı", 90}},
-                  "Toplam Kayıt :",
-                  NameFields(app.data.option)}),
+                 {480, 460, {{"No", 34}, {"Dersin Adı", 220}, {"Kısa Adı", 90}},
+                  "Toplam Kayıt :", NameFields(app.data.option)}),
       mode_(mode) {
   commands_ = {
       SaveCommand(),

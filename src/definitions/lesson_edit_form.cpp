@@ -21,16 +21,17 @@ int ShortNameCapacity(const LessonType& lesson) {
 
 DialogLayout LessonEditLayout(const LessonType& lesson) {
   return {640, 480, 300,
-          FieldSet(
-              {{"Dersin Adı", "Edit1", FieldKind::kName, 30, true, false, 230},
-               {"Kısa Adı", "Edit2", FieldKind::kName, ShortNameCapacity(lesson), true, false, 100},
-               {"Haftalık Ders Saati", "Edit3", FieldKind::kDigits, 2, true, false, 40},
-               {"Yerleşme Biçimi", "Edit4", FieldKind::kSettlementForm, 30, true, false, 100},
-               {"Grubu", "Edit5", FieldKind::kName, 20, false, false, 160},
-               {"Bu dersin bölünmesine izin ver", "CheckBox1", FieldKind::kCheck},
-               {"Bu dersi ? nci saatlerde bölünecek şekilde verme", "Edit6", FieldKind::kDigits, 2,
-                false, false, 40},
-               {"ve", "Edit7", FieldKind::kDigits, 2, false, true, 40}})};
+          FieldSet({{"Dersin Adı", "Edit1", FieldKind::kName, 30, true, false, 230},
+                    {"Kısa Adı", "Edit2", FieldKind::kName, ShortNameCapacity(lesson), true,
+                     false, 100},
+                    {"Haftalık Ders Saati", "Edit3", FieldKind::kDigits, 2, true, false, 40},
+                    {"Yerleşme Biçimi", "Edit4", FieldKind::kSettlementForm, 30, true, false,
+                     100},
+                    {"Grubu", "Edit5", FieldKind::kName, 20, false, false, 160},
+                    {"Bu dersin bölünmesine izin ver", "CheckBox1", FieldKind::kCheck},
+                    {"Bu dersi ? nci saatlerde bölünecek şekilde verme", "Edit6",
+                     FieldKind::kDigits, 2, false, false, 40},
+                    {"ve", "Edit7", FieldKind::kDigits, 2, false, true, 40}})};
 }
 
 }  // namespace
@@ -104,8 +105,8 @@ TLessonEditForm::TLessonEditForm(AppContext& app, int lesson_no)
 void TLessonEditForm::FieldChanged(int field) {
   if (field != Edit6) return;
   FieldSet& fields = mutable_fields();
-  fields.SetText(
-      Edit7, fields.Text(Edit6).empty() ? std::string() : std::to_string(fields.Number(Edit6) + 1));
+  fields.SetText(Edit7,
+                 fields.Text(Edit6).empty() ? std::string() : std::to_string(fields.Number(Edit6) + 1));
 }
 
 bool TLessonEditForm::OkBtnEnabled() const {

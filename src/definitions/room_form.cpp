@@ -18,11 +18,8 @@ FieldSet RoomFields(int short_capacity) {
 
 TRoomForm::TRoomForm(AppContext& app)
     : ListScreen(app, kFormName, kCaption, "derslikler.html",
-                 {480,
-                  460,
-                  {{"No", 34}, {"Derslik Adı", 220}, {"K.Adı", 90}},
-                  "Derslik Sayısı :",
-                  RoomFields(8)}) {
+                 {480, 460, {{"No", 34}, {"Derslik Adı", 220}, {"K.Adı", 90}},
+                  "Derslik Sayısı :", RoomFields(8)}) {
   commands_ = {SaveCommand(), EditCommand(), DeleteCommand(), UpCommand(),
                DownCommand(), HelpCommand(), CloseCommand()};
 }
