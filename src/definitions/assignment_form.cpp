@@ -49,6 +49,12 @@ std::vector<TableColumn> CommonColumns(bool rooms, bool by_lesson) {
   return {{"No", 34}, {"Dersin Adı", 176}, {"HDS", 40}, {members, 176}};
 }
 
+ScreenCommand Button(std::string caption, std::string component, CommandKey key,
+                     std::function<void()> run) {
+  return {std::move(caption), std::move(component), key, CommandPlace::kButtons, {},
+          std::move(run)};
+}
+
 }  // namespace
 
 AssignmentForm::AssignmentForm(AppContext& app, AssignmentKind kind)
@@ -60,32 +66,18 @@ AssignmentForm::AssignmentForm(AppContext& app, AssignmentKind kind)
           {{"No", 34}, {"Sınıf", 64}, {"Dersin Adı", 210}, {"Kısa Adı", 76}, {"H", 30}}),
       chooser_(ChooserColumns(ByLesson(kind))),
       commons_(CommonColumns(ForRooms(kind), ByLesson(kind))) {
-  commands_.push_back({"Sil", "DelBtn", CommandKey::kF7, CommandPlace::kButtons,
-                       [this] { return DelBtnEnabled(); }, [this] { DelBtnClick(); }});
-  commands_.push_back({rooms() ? "Atanmamış Dersler" : "Boş Dersler",
-                       "NullBtn",
-                       CommandKey::kNone,
-                       CommandPlace::kButtons,
-                       {},
-                       [this] { NullBtnClick(); }});
+  commands_.push_back(Button("Sil", "DelBtn", CommandKey::kF7, [this] { DelBtnClick(); }));
+  commands_.back().enabled = [this] { return DelBtnEnabled(); };
+  commands_.push_back(Button(rooms() ? "Atanmamış Dersler" : "Boş Dersler", "NullBtn",
+                             CommandKey::kNone, [this] { NullBtnClick(); }));
   if (!rooms()) {
-    commands_.push_back({"Dersliklere Ders Atanması",
-                         "ReLeBtn",
-                         CommandKey::kNone,
-                         CommandPlace::kButtons,
-                         {},
-                         [this] { ReLeBtnClick(); }});
+    commands_.push_back(Button("Dersliklere Ders Atanması", "ReLeBtn", CommandKey::kNone,
+                               [this] { ReLeBtnClick(); }));
     commands_.push_back(
-        {"Yazdır", "SpeedButton1", CommandKey::kNone, CommandPlace::kButtons, {}, [this] {
-           SpeedButton1Click();
-         }});
+        Button("Yazdır", "SpeedButton1", CommandKey::kNone, [this] { SpeedButton1Click(); }));
   }
-  commands_.push_back({"Yardım", "HelpBtn", CommandKey::kF1, CommandPlace::kButtons, {}, [this] {
-                         HelpBtnClick();
-                       }});
-  commands_.push_back({"Kapat", "CloseBtn", CommandKey::kNone, CommandPlace::kButtons, {}, [this] {
-                         CloseBtnClick();
-                       }});
+  commands_.push_back(Button("Yardım", "HelpBtn", CommandKey::kF1, [this] { HelpBtnClick(); }));
+  commands_.push_back(Button("Kapat", "CloseBtn", CommandKey::kNone, [this] { CloseBtnClick(); }));
 }
 
 bool AssignmentForm::rooms() const { return ForRooms(kind_); }
