@@ -48,6 +48,8 @@ class EditDialog : public ModalScreen {
   // An optional grid under the fields, with its caption; nullptr when the dialog has none.
   virtual screens::GridModel* grid() { return nullptr; }
   virtual std::string GridCaption() const { return {}; }
+  // Whether the grid stands above the fields (a list the fields' question refers to).
+  virtual bool GridAboveFields() const { return false; }
 
   // "Tamam" (Enter), "İptal" (Esc), "Yardım" (F1), in this order.
   const std::vector<ScreenCommand>& commands() const { return commands_; }
@@ -62,9 +64,8 @@ class EditDialog : public ModalScreen {
   virtual bool Apply() = 0;
   virtual void FieldChanged(int /*field*/) {}
   FieldSet& mutable_fields() { return layout_.fields; }
-  // A dialog whose buttons are not "Tamam", "İptal" and "Yardım" lists its own, in button order;
-  // the view binds Enter, Escape and F1 the same way.
-  void SetCommands(std::vector<ScreenCommand> commands) { commands_ = std::move(commands); }
+  // A dialog that names its commands differently ("Git", "Kapat") or has more of them.
+  std::vector<ScreenCommand>& mutable_commands() { return commands_; }
 
  private:
   std::string help_page_;

@@ -36,6 +36,14 @@ template <typename M>
 concept NumberColouredRowListModel = RowListModel<M> && requires(const M& shown, int row) {
   { shown.RowNumberColor(row) } -> std::convertible_to<screens::GridColor>;
 };
+// A list model may draw its record cells itself (several lines, bold) and give rows of several
+// lines; RowListGrid still marks the selection.
+template <typename M>
+concept CellFillingRowListModel =
+    RowListModel<M> && requires(const M& shown, int row, int column, screens::GridCell& cell) {
+      shown.FillRowCell(row, column, cell);
+      { shown.RowLines(row) } -> std::convertible_to<int>;
+    };
 
 template <RowListModel ListModel>
 class RowListGrid : public screens::GridModel {
@@ -55,8 +63,19 @@ class RowListGrid : public screens::GridModel {
   int ColumnCount() const override { return model_.ColumnCount(); }
   int FixedColumnCount() const override { return 1; }
   int ColumnWidth(int column) const override { return model_.ColumnWidth(column); }
+  int RowLines(int row) const override {
+    if constexpr (CellFillingRowListModel<ListModel>) {
+      return model_.RowLines(row);
+    } else {
+      return 1;
+    }
+  }
   void FillCell(int row, int column, screens::GridCell& cell) const override {
-    cell.lines.push_back(model_.Cell(column, row));
+    if constexpr (CellFillingRowListModel<ListModel>) {
+      model_.FillRowCell(row, column, cell);
+    } else {
+      cell.lines.push_back(model_.Cell(column, row));
+    }
     cell.selected = row > 0 && column > 0 && row == model_.selected_row();
     if constexpr (ColouredRowListModel<ListModel>) {
       if (row > 0 && column > 0) cell.text = model_.RowTextColor(row);

@@ -42,6 +42,8 @@ enum class ScreenId {
   kJointLessons,               // TDoCommonForm "ORTAK DERS TANIMLAMA"
   kTeacherAssignmentByLesson,  // TTeLeForm ("Derslere Göre")
   kTeacherAssignmentByClass,   // TTele2Form ("Sınıflara Göre")
+  kRoomAssignmentByLesson,     // TReLeForm "DERSLİKLERE DERS ATANMASI" ("Derslere Göre")
+  kRoomAssignmentByClass,      // TReLe2Form "DERSLİKLERE DERS ATANMASI" ("Sınıflara Göre")
   // Timetables: the timetable frame on its teacher, class or room tab.
   kTeacherTimetable,  // "Öğretmenlerin Ders Programı"
   kClassTimetable,    // "Sınıfların Ders Programı "

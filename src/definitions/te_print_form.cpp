@@ -8,7 +8,7 @@ TTePrintForm::TTePrintForm(AppContext& app)
     : EditDialog(app, kFormName, kCaption, "ogretmen_yazdir.html",
                  {320, 110, 0,
                   FieldSet({{"Rehber Öğretmenleri Yazdır", "CheckBox1", FieldKind::kCheck}})}) {
-  SetCommands({
+  mutable_commands() = std::vector<ScreenCommand>({
       {"Baskı Ön İzleme", "PreviewBtn", CommandKey::kEnter, CommandPlace::kButtons, {},
        [this] { PreviewBtnClick(); }},
       {"Kapat", "CloseBtn", CommandKey::kEscape, CommandPlace::kButtons, {},

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "gui/assignment_form_view.h"
 #include "gui/backup_form_view.h"
 #include "gui/backup_manager_view.h"
 #include "gui/desktop_folder.h"
@@ -88,6 +89,7 @@ void RegisterDesktopScreens(AppContext& app, QtUserInterface& ui) {
   Register<TCommonForm, CommonFormView>(ScreenId::kClassLessons, app, ui);
   Register<TDoCommonForm, DoCommonFormView>(ScreenId::kJointLessons, app, ui);
   RegisterTimetableScreens(app, ui);
+  RegisterAssignmentScreens(app, ui);
   Register<TOptionForm, OptionFormView>(ScreenId::kOptions, app, ui);
   Register<TEnPassForm, EnPassFormView>(ScreenId::kEntryPassword, app, ui);
   Register<TEnPassEditForm, EnPassEditFormView>(ScreenId::kEntryPasswordEdit, app, ui);

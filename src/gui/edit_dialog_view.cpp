@@ -58,14 +58,16 @@ EditDialogView::EditDialogView(EditDialog& model, AppContext& app, QWidget* pare
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(rows);
   if (screens::GridModel* grid = model.grid()) {
+    const int at = model.GridAboveFields() ? 0 : layout->count();
     auto* caption = new QLabel(QString::fromStdString(model.GridCaption()), this);
-    layout->addWidget(caption);
+    caption->setVisible(!model.GridCaption().empty());
+    layout->insertWidget(at, caption);
     grid_ = new ModelGridWidget(this);
     grid_->setObjectName("Grid");
     grid_commands_ = std::make_unique<CommandGrid>(
         *grid, [this](const std::function<void()>& action) { RunCommand(action); });
     grid_->SetModel(grid_commands_.get());
-    layout->addWidget(grid_, 1);
+    layout->insertWidget(at + 1, grid_, 1);
   } else {
     layout->addStretch();
   }

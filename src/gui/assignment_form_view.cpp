@@ -1,0 +1,175 @@
+#include "gui/assignment_form_view.h"
+
+#include <QAbstractButton>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "gui/field_text.h"
+#include "gui/input_fields.h"
+#include "gui/model_grid_widget.h"
+#include "gui/qt_user_interface.h"
+#include "gui/shortcuts.h"
+
+namespace orvanta::gui {
+
+namespace {
+
+using Grid = AssignmentForm::Grid;
+
+QLabel* CaptionLabel(const std::string& text, QWidget* parent) {
+  auto* label = new QLabel(QString::fromStdString(text), parent);
+  QFont font = label->font();
+  font.setBold(true);
+  label->setFont(font);
+  return label;
+}
+
+template <typename Model>
+void RegisterAssignment(ScreenId screen, AppContext& app, QtUserInterface& ui,
+                        ScreenRegistry::Preparation prepare = {}) {
+  app.screens.Register(screen, std::move(prepare));
+  ui.SetScreen(screen, [&app](QWidget* parent) {
+    Model model(app);
+    AssignmentFormView view(model, app, parent);
+    return view.Run();
+  });
+}
+
+}  // namespace
+
+AssignmentFormView::AssignmentFormView(AssignmentForm& model, AppContext& app, QWidget* parent)
+    : ModalScreenDialog(model, app, parent), model_(model) {
+  SetClientSize(model.client_width(), model.client_height());
+  auto* grids = new QGridLayout;
+  for (int i = 0; i < AssignmentForm::kGridCount; ++i) {
+    const auto which = static_cast<Grid>(i);
+    const int column =
+        which == AssignmentForm::kChooserGrid || which == AssignmentForm::kCommonGrid;
+    const int row =
+        2 * (which == AssignmentForm::kMemberLessonGrid || which == AssignmentForm::kCommonGrid);
+    grids->addWidget(CaptionLabel(model.GridCaption(which), this), row, column);
+    grids->addWidget(MakeGrid(which), row + 1, column);
+  }
+  grids->setRowStretch(1, 1);
+  grids->setRowStretch(3, 1);
+
+  auto* buttons = new QVBoxLayout;
+  for (const ScreenCommand& command : model.commands()) {
+    const ScreenCommand* shown = &command;
+    QAbstractButton* button = CommandButton(QString::fromStdString(command.caption),
+                                            command.component.c_str(), command.run);
+    buttons->addWidget(button);
+    buttons_.emplace_back(shown, button);
+    if (command.key == CommandKey::kF7) {
+      AddShortcut(this, Qt::Key_F7, [this, shown] { RunCommand(shown->run); });
+    } else if (command.key == CommandKey::kF1) {
+      AddShortcut(this, Qt::Key_F1, [this, shown] { RunCommand(shown->run); });
+    }
+  }
+  buttons->addStretch();
+
+  auto* hint = new QLabel(QString::fromStdString(model.HintText()), this);
+  hint->setObjectName("HintLabel");
+  hint->setWordWrap(true);
+  auto* top = new QHBoxLayout;
+  top->addLayout(grids, 1);
+  top->addLayout(buttons);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top, 1);
+  layout->addWidget(hint);
+}
+
+AssignmentFormView::~AssignmentFormView() {
+  for (GridPart& part : grids_) part.widget->SetModel(nullptr);
+}
+
+QWidget* AssignmentFormView::MakeGrid(Grid which) {
+  GridPart& part = grids_[which];
+  part.model = std::make_unique<RowListGrid<RecordTable>>(
+      model_.grid(which), [this, which] { RunCommand([this, which] { model_.GridClick(which); }); },
+      [this, which] { RunCommand([this, which] { model_.GridEnter(which); }); },
+      [this, which](const screens::GridKeyEvent& key) { return GridKey(which, key); });
+  part.widget = new ModelGridWidget(this);
+  part.widget->setObjectName(QString::fromStdString(model_.GridName(which)));
+  part.widget->SetModel(part.model.get());
+  if (model_.GridSearches(which)) MakeSearchBox(which);
+  return part.widget;
+}
+
+void AssignmentFormView::MakeSearchBox(Grid which) {
+  GridPart& part = grids_[which];
+  part.search = new QLineEdit(part.widget);
+  part.search->setObjectName("SearchBox");
+  MakeTurkishUpperField(part.search);
+  part.search->hide();
+  const auto close = [this, which] {
+    RunCommand([this, which] { model_.grid(which).SearchClose(); });
+    grids_[which].widget->setFocus();
+  };
+  connect(part.search, &QLineEdit::textEdited, this, [this, which](const QString& text) {
+    RunCommand([this, which, &text] {
+      model_.grid(which).SearchChange(text.toStdString());
+      model_.GridClick(which);
+    });
+  });
+  connect(part.search, &QLineEdit::returnPressed, this, close);
+  AddShortcut(part.search, Qt::Key_Escape, close, Qt::WidgetShortcut);
+}
+
+bool AssignmentFormView::GridKey(Grid which, const screens::GridKeyEvent& key) {
+  if (!model_.GridSearches(which) || key.control || key.alt) return false;
+  bool used = false;
+  RunCommand([this, which, &key, &used] {
+    used = model_.grid(which).KeyTyped(key.text);
+    if (used) model_.GridClick(which);
+  });
+  return used;
+}
+
+void AssignmentFormView::Activate() {
+  model_.FormActivate();
+  grids_[AssignmentForm::kMemberGrid].widget->setFocus();
+}
+
+void AssignmentFormView::ShowSearchBox(Grid which) {
+  GridPart& part = grids_[which];
+  const RecordTable& table = model_.grid(which);
+  const bool was_visible = part.search->isVisible();
+  if (!table.SearchVisible()) {
+    part.search->hide();
+    if (was_visible) part.widget->setFocus();
+    return;
+  }
+  ShowFieldText(part.search, table.SearchText());
+  part.search->setFixedWidth(160);
+  part.search->move(part.widget->width() - part.search->width() - 24, part.widget->height() - 30);
+  part.search->show();
+  part.search->raise();
+  if (!was_visible) {
+    part.search->setFocus();
+    part.search->end(false);
+  }
+}
+
+void AssignmentFormView::Refresh() {
+  for (const auto& [command, button] : buttons_) button->setEnabled(command->Enabled());
+  for (int i = 0; i < AssignmentForm::kGridCount; ++i) {
+    GridPart& part = grids_[i];
+    if (part.search != nullptr) ShowSearchBox(static_cast<Grid>(i));
+    part.widget->Refresh();
+    if (part.widget->isVisible()) part.widget->ScrollTo(part.model->FocusCell());
+  }
+}
+
+void RegisterAssignmentScreens(AppContext& app, QtUserInterface& ui) {
+  RegisterAssignment<TTeLeForm>(ScreenId::kTeacherAssignmentByLesson, app, ui,
+                                [&app] { return TeacherAssignmentByLessonReady(app.data); });
+  RegisterAssignment<TTele2Form>(ScreenId::kTeacherAssignmentByClass, app, ui);
+  RegisterAssignment<TReLeForm>(ScreenId::kRoomAssignmentByLesson, app, ui);
+  RegisterAssignment<TReLe2Form>(ScreenId::kRoomAssignmentByClass, app, ui);
+}
+
+}  // namespace orvanta::gui
