@@ -50,6 +50,11 @@ enum class ScreenId {
   kDutyRoster,        // TTeDuForm
   kPaySheet,          // TPlDisForm "EK DERS HESAPLAMA"
   kInformationBoard,  // TPanoForm
+  // Opened from the timetable screens.
+  kArrangement,      // TArrangeForm "DÜZENLE"
+  kChangeReport,     // TChangeForm "PROGRAMI DEĞİŞENLER"
+  kProgramOptions,   // TProgOptionForm "OTOMAT AYARLARI"
+  kPlacementDetails, // TProOptionForm "AYRINTILAR"
 };
 
 // How a modal screen was closed: "Tamam" (or the screen's own OK command) or anything else.
