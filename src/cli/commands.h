@@ -18,5 +18,9 @@ void AddDemoCommand(CLI::App& app, CliContext& context);
 void AddCheckCommand(CLI::App& app, CliContext& context);
 void AddArrangeCommand(CLI::App& app, CliContext& context);
 void AddAutoplaceCommand(CLI::App& app, CliContext& context);
+void AddSnapshotCommands(CLI::App& app, CliContext& context);
+void AddNewTableCommand(CLI::App& app, CliContext& context);
+void AddShowCommand(CLI::App& app, CliContext& context);
+void AddSlotCommands(CLI::App& app, CliContext& context);
 
 }  // namespace orvanta::cli

@@ -52,6 +52,10 @@ int main(int argc, char** argv) {
   AddCheckCommand(app, context);
   AddArrangeCommand(app, context);
   AddAutoplaceCommand(app, context);
+  AddSnapshotCommands(app, context);
+  AddNewTableCommand(app, context);
+  AddShowCommand(app, context);
+  AddSlotCommands(app, context);
   int exit_code = 0;
   try {
     app.parse(argc, argv);

@@ -25,6 +25,13 @@ bool DaySnapshotExists(const SchoolData& data, const Clock& clock);
 // the lists first. Throws IoError; an earlier snapshot of today is then unchanged.
 void WriteDaySnapshot(const SchoolData& data, const Clock& clock);
 
+// Unpacks today's snapshot into work_folder and reads every record list in it, so that a
+// snapshot whose records the set could not open again is refused before anything is replaced.
+// Throws DamagedArchiveError or DamagedFileError for a damaged snapshot, IoError otherwise; the
+// set's files are never touched. REQUIRES: DaySnapshotExists.
+void VerifyDaySnapshot(const SchoolData& data, const Clock& clock,
+                       const std::filesystem::path& work_folder);
+
 // Unpacks today's snapshot over the set's record files. The archive is checked whole before a
 // file is replaced: a damaged snapshot throws DamagedArchiveError and the files are unchanged
 // (IoError likewise for a file that cannot be read or written). The caller then opens the set

@@ -36,8 +36,14 @@ bool UndoDayChanges(AppContext& app) {
   if (!app.ui.Confirm(kUndoQuestion)) return false;
   app.log.Write(kLogUnit, "DEKLKLERGERAL1Click", "Start");
   try {
+    VerifyDaySnapshot(app.data, app.clock, app.data.paths.work_folder);
     RestoreDaySnapshot(app.data, app.clock);
-  } catch (const DamagedArchiveError& error) {
+  } catch (const IoError& error) {
+    // A damaged archive, or records the set could not be opened with: nothing was replaced.
+    if (!dynamic_cast<const DamagedArchiveError*>(&error) &&
+        !dynamic_cast<const DamagedFileError*>(&error)) {
+      throw;
+    }
     app.log.Write(kLogUnit, "DEKLKLERGERAL1Click", error.what());
     app.ui.ShowMessage(std::string(kDamagedSnapshotMessage) + "\n\n" + error.what());
     return false;

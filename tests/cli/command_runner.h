@@ -52,6 +52,10 @@ inline CommandResult RunCommand(const std::filesystem::path& root,
   cli::AddCheckCommand(app, context);
   cli::AddArrangeCommand(app, context);
   cli::AddAutoplaceCommand(app, context);
+  cli::AddSnapshotCommands(app, context);
+  cli::AddNewTableCommand(app, context);
+  cli::AddShowCommand(app, context);
+  cli::AddSlotCommands(app, context);
 
   std::vector<std::string> words = {"orvanta-cli", "--root", root.string()};
   words.insert(words.end(), args.begin(), args.end());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "archive/archive_test_files.h"
+#include "archive/make_archive.h"
 #include "archive/restore_archive.h"
 #include "tables/program_changes.h"
 #include "tables/snapshot_commands.h"
@@ -119,6 +120,24 @@ TEST_F(DaySnapshotTest, DamagedSnapshotChangesNothingAndSaysSo) {
   std::string bytes = ReadBytes(SnapshotFile());
   bytes.resize(bytes.size() / 2);
   WriteBytes(SnapshotFile(), bytes);
+  const auto files_before = SetFiles();
+
+  EXPECT_FALSE(UndoDayChanges(h_.app));
+  EXPECT_EQ(SetFiles(), files_before);
+  EXPECT_EQ(Teacher(teacher_1_).Cm(2, 3), math_a_);
+  EXPECT_NE(h_.ui.Messages().back().find(kDamagedSnapshotMessage), std::string::npos);
+}
+
+TEST_F(DaySnapshotTest, SnapshotWithRecordsTheSetCannotOpenChangesNothing) {
+  TakeDaySnapshot(h_.app);
+  TempDir damaged;
+  for (const auto& [name, bytes] : FolderContent(data().set_folder)) {
+    WriteBytes(damaged.path() / name, bytes);
+  }
+  WriteBytes(damaged.path() / "teacher.prg", std::string(sizeof(TeacherType), '\0'));  // No 0
+  MakeArchive(damaged.path(), SnapshotFile());
+  MoveMathToTuesday();
+  Save();
   const auto files_before = SetFiles();
 
   EXPECT_FALSE(UndoDayChanges(h_.app));
