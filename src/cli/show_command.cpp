@@ -38,12 +38,11 @@ Slot SlotAt(const SchoolData& data, EntityKind kind, int no, int d, int h) {
   return SlotOf(*data.teachers.Find(no), d, h);
 }
 
-std::string JoinedLines(const std::vector<std::string>& lines) {
+// The lines joined by " / ", without the empty lines at the end (a lesson without a room).
+std::string JoinedLines(std::vector<std::string> lines) {
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
   std::string text;
-  for (const std::string& line : lines) {
-    if (!text.empty()) text += " / ";
-    text += line;
-  }
+  for (size_t i = 0; i < lines.size(); ++i) text += (i > 0 ? " / " : "") + lines[i];
   return text;
 }
 

@@ -1,6 +1,10 @@
 #include "gui/desktop_screens.h"
 
+#include "gui/arrange_form_view.h"
 #include "gui/backup_form_view.h"
+#include "gui/change_form_view.h"
+#include "gui/dump_form_view.h"
+#include "gui/placement_settings_view.h"
 #include "gui/desktop_folder.h"
 #include "gui/maintenance_form_view.h"
 #include "gui/n_kurum_form_view.h"
@@ -76,6 +80,21 @@ void RegisterDesktopScreens(AppContext& app, QtUserInterface& ui) {
   ui.SetScreen(ScreenId::kBackup, [&app](QWidget* parent) {
     TBackupForm model(app, DesktopFolder());
     BackupFormView view(model, app, parent);
+    return view.Run();
+  });
+  Register<TDumpForm, DumpFormView>(ScreenId::kNewTable, app, ui);
+  Register<TChangeForm, ChangeFormView>(ScreenId::kChangeReport, app, ui);
+  Register<TProOptionForm, PlacementSettingsView>(ScreenId::kPlacementDetails, app, ui);
+  app.screens.Register(ScreenId::kProgramOptions);
+  ui.SetScreen(ScreenId::kProgramOptions, [&app](QWidget* parent) {
+    TProgOptionForm model(app);
+    PlacementSettingsView view(model, app, parent, &model);
+    return view.Run();
+  });
+  app.screens.Register(ScreenId::kArrangement);
+  ui.SetScreen(ScreenId::kArrangement, [&app](QWidget* parent) {
+    TArrangeForm model(app, DesktopArrangementHandOver());
+    ArrangeFormView view(model, app, parent);
     return view.Run();
   });
   app.screens.Register(ScreenId::kInterchange);

@@ -78,7 +78,8 @@ class TArrangeForm::WeekGridModel : public screens::GridModel {
   int RowCount() const override { return 1 + form_.app_.data.days_in_use; }
   int ColumnCount() const override { return 1 + form_.app_.data.hour_rows; }
   int FixedColumnCount() const override { return 1; }
-  int ColumnWidth(int column) const override { return column == 0 ? 80 : 52; }
+  int ColumnWidth(int column) const override { return column == 0 ? 90 : 72; }
+  int RowLines(int row) const override { return row == 0 ? 1 : 2; }
   void FillCell(int row, int column, GridCell& cell) const override {
     const SchoolData& data = form_.app_.data;
     if (row == 0) {

@@ -19,7 +19,7 @@ class TChangeForm::ListModel : public screens::GridModel {
 
   int RowCount() const override { return 1 + std::max<int>(1, Nos().size()); }
   int ColumnCount() const override { return 2; }
-  int ColumnWidth(int column) const override { return column == 0 ? 36 : 170; }
+  int ColumnWidth(int column) const override { return column == 0 ? 40 : 250; }
   void FillCell(int row, int column, GridCell& cell) const override {
     if (row == 0) {
       cell.lines = {column == 0 ? "No" : kNameTitles[static_cast<int>(kind_) - 1]};
@@ -58,7 +58,7 @@ class TChangeForm::WeekModel : public screens::GridModel {
   int RowCount() const override { return 1 + kDays; }
   int ColumnCount() const override { return 1 + kHoursShown; }
   int FixedColumnCount() const override { return 1; }
-  int ColumnWidth(int column) const override { return column == 0 ? 36 : 44; }
+  int ColumnWidth(int column) const override { return column == 0 ? 40 : 56; }
   void FillCell(int row, int column, GridCell& cell) const override {
     if (row == 0 || column == 0) {
       cell.background = week_colours::kSkyBlue;
