@@ -17,6 +17,8 @@ class PlacementSettingsView : public ModalScreenDialog {
   Q_OBJECT
 
  public:
+  // program_options: the model whose "Ayrıntılar" the window offers (the same object as model);
+  // nullptr for the details screen.
   PlacementSettingsView(PlacementSettingsForm& model, AppContext& app, QWidget* parent,
                         TProgOptionForm* program_options = nullptr);
 
