@@ -62,6 +62,7 @@ enum class ScreenId {
   kDutyPlaces,        // TDutyForm "NÖBET YERLERİ"
   kPaySheet,          // TPlDisForm "EK DERS HESAPLAMA"
   kInformationBoard,  // TPanoForm
+  kPlacementDetails,  // TProOptionForm "AYRINTILAR", opened from the placement settings
 };
 
 // How a modal screen was closed: "Tamam" (or the screen's own OK command) or anything else.

@@ -16,6 +16,10 @@ void AddAllCommands(CLI::App& app, CliContext& context) {
   AddBoardCommand(app, context);
   AddNetCommand(app, context);
   AddJsonExportCommand(app, context);
+  AddSnapshotCommands(app, context);
+  AddNewTableCommand(app, context);
+  AddShowCommand(app, context);
+  AddSlotCommands(app, context);
 }
 
 }  // namespace orvanta::cli

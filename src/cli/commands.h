@@ -24,5 +24,9 @@ void AddAutoplaceCommand(CLI::App& app, CliContext& context);
 void AddBoardCommand(CLI::App& app, CliContext& context);
 void AddNetCommand(CLI::App& app, CliContext& context);
 void AddJsonExportCommand(CLI::App& app, CliContext& context);
+void AddSnapshotCommands(CLI::App& app, CliContext& context);
+void AddNewTableCommand(CLI::App& app, CliContext& context);
+void AddShowCommand(CLI::App& app, CliContext& context);
+void AddSlotCommands(CLI::App& app, CliContext& context);
 
 }  // namespace orvanta::cli

@@ -2,9 +2,15 @@
 
 #include <QCoreApplication>
 
+#include "definitions/special_form.h"
+#include "gui/arrange_form_view.h"
+#include "tables/snapshot_commands.h"
 #include "gui/assignment_form_view.h"
 #include "gui/backup_form_view.h"
 #include "gui/backup_manager_view.h"
+#include "gui/change_form_view.h"
+#include "gui/dump_form_view.h"
+#include "gui/placement_settings_view.h"
 #include "gui/desktop_folder.h"
 #include "gui/maintenance_form_view.h"
 #include "gui/n_kurum_form_view.h"
@@ -112,6 +118,39 @@ void RegisterDesktopScreens(AppContext& app, QtUserInterface& ui) {
     });
     BackupManagerView view(*model, app, parent);
     return view.Run();
+  });
+  Register<TDumpForm, DumpFormView>(ScreenId::kNewTable, app, ui);
+  Register<TChangeForm, ChangeFormView>(ScreenId::kChangeReport, app, ui);
+  Register<TProOptionForm, PlacementSettingsView>(ScreenId::kPlacementDetails, app, ui);
+  app.screens.Register(ScreenId::kProgramOptions);
+  ui.SetScreen(ScreenId::kProgramOptions, [&app](QWidget* parent) {
+    TProgOptionForm model(app);
+    PlacementSettingsView view(model, app, parent, &model);
+    return view.Run();
+  });
+  app.screens.Register(ScreenId::kArrangement);
+  ui.SetScreen(ScreenId::kArrangement, [&app](QWidget* parent) {
+    ArrangementHandOver hand_over{app.timetable.dialog_teacher_no};
+    TArrangeForm model(app, hand_over);
+    ArrangeFormView view(model, app, parent);
+    view.Run();
+    if (!hand_over.go) return ScreenResult::kCancel;
+    app.timetable.dialog_teacher_no = hand_over.teacher_no;
+    return ScreenResult::kOk;
+  });
+  // The teacher screen's snapshot commands have no window of their own.
+  app.screens.Register(ScreenId::kDaySnapshot);
+  ui.SetScreen(ScreenId::kDaySnapshot, [&app](QWidget*) {
+    TakeDaySnapshot(app);
+    return ScreenResult::kOk;
+  });
+  app.screens.Register(ScreenId::kUndoDayChanges);
+  ui.SetScreen(ScreenId::kUndoDayChanges, [&app](QWidget*) {
+    return UndoDayChanges(app) ? ScreenResult::kOk : ScreenResult::kCancel;
+  });
+  app.screens.Register(ScreenId::kSpecialSettings);
+  ui.SetScreen(ScreenId::kSpecialSettings, [&app](QWidget*) {
+    return ShowSpecialSettings(app, app.timetable.dialog_teacher_no);
   });
   app.screens.Register(ScreenId::kInterchange);
   ui.SetScreen(ScreenId::kInterchange, [&app](QWidget* parent) {
