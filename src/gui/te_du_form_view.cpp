@@ -15,7 +15,7 @@
 namespace orvanta::gui {
 namespace {
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
+QString RosterText(const std::string& text) { return QString::fromStdString(text); }
 
 QLabel* Title(const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
@@ -157,13 +157,13 @@ void TeDuFormView::ShowSearch() {
 
 void TeDuFormView::Refresh() {
   const screens::GridColor colour = model_.BannerColor();
-  banner_->setText(Text(model_.BannerText()));
+  banner_->setText(RosterText(model_.BannerText()));
   banner_->setStyleSheet(QString("background: rgb(%1,%2,%3); color: white; padding: 4px;")
                              .arg(colour.red)
                              .arg(colour.green)
                              .arg(colour.blue));
   (model_.shift() == kMorningShift ? morning_ : afternoon_)->setChecked(true);
-  period_->setText(Text(model_.PeriodText()));
+  period_->setText(RosterText(model_.PeriodText()));
   ShowSearch();
   for (ModelGridWidget* grid : grids_) grid->Refresh();
 }
