@@ -11,6 +11,13 @@
 #include "log/log.h"
 
 namespace orvanta::cli {
+namespace {
+
+bool OnlyReads(const std::string& command) {
+  return command == "info" || command == "check" || command == "show";
+}
+
+}  // namespace
 
 void ActivateProgramSet(SchoolData& data, const Clock& clock) {
   OpenProgramSet(data, clock);
@@ -30,9 +37,23 @@ std::filesystem::path CliContext::DriveRoot() const {
   return std::filesystem::absolute(std::filesystem::u8path(root_option));
 }
 
+void CliContext::ClaimDataRoot(const std::string& command) {
+  DataRootLockAttempt attempt = TryLockDataRoot(DataPaths(DriveRoot()).data_root);
+  lock_ = std::move(attempt.lock);
+  if (lock_) return;
+  if (OnlyReads(command)) {
+    read_only_ = true;
+    return;
+  }
+  throw DataRootBusyError("Orvanta bu veriler üzerinde zaten açık (" +
+                          HolderText(attempt.holder) + "). \"" + command +
+                          "\" komutu veri yazdığı için çalıştırılmadı; önce Orvanta'yı kapatın.");
+}
+
 SchoolData& CliContext::Data() {
   if (!data_) {
     auto data = std::make_unique<SchoolData>(DriveRoot());
+    data->read_only = read_only_;
     ActivateProgramSet(*data, clock_);
     data_ = std::move(data);
   }

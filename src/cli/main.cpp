@@ -41,7 +41,12 @@ int main(int argc, char** argv) {
     return "Hata: " + std::string(error.what()) + "\nKomutlar için: orvanta-cli --help\n";
   });
   const std::string command_line = CommandLineText(argc, argv);
-  app.parse_complete_callback([&] { StartCommandLog(context, command_line); });
+  app.parse_complete_callback([&] {
+    StartCommandLog(context, command_line);
+    if (!app.get_subcommands().empty()) {
+      context.ClaimDataRoot(app.get_subcommands().front()->get_name());
+    }
+  });
   AddInitCommand(app, context);
   AddInfoCommand(app, context);
   AddBackupCommand(app, context);
@@ -57,6 +62,10 @@ int main(int argc, char** argv) {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
     exit_code = app.exit(error);
+  } catch (const DataRootBusyError& error) {
+    std::cerr << "Hata: " << error.what() << "\n";
+    orvanta::log::Write("orvanta-cli", "main", std::string("Hata: ") + error.what());
+    exit_code = kExitDataRootBusy;
   } catch (const std::exception& error) {
     std::cerr << "Hata: " << error.what() << "\n";
     orvanta::log::Write("orvanta-cli", "main", std::string("Hata: ") + error.what());

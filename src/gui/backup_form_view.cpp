@@ -41,7 +41,14 @@ BackupFormView::BackupFormView(TBackupForm& model, AppContext& app, QWidget* par
     folder_tree_->hideColumn(column);
   }
   connect(folder_tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-          [this](const QModelIndex& current) { ChooseFolder(folders_->filePath(current)); });
+          [this](const QModelIndex& current) { TreeFolderChanged(current); });
+  connect(folder_tree_, &QTreeView::clicked, this, [this](const QModelIndex& index) {
+    pending_folder_.clear();
+    ChooseFolder(folders_->filePath(index));
+  });
+  connect(folders_, &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
+    if (!pending_folder_.isEmpty() && pending_folder_.startsWith(loaded)) ShowFolder();
+  });
 
   file_grid_ = new ModelGridWidget(this);
   file_grid_->setObjectName("lvFile");
@@ -105,12 +112,18 @@ void BackupFormView::ChooseFolder(const QString& folder) {
   ShowFolder();
 }
 
+void BackupFormView::TreeFolderChanged(const QModelIndex& current) {
+  if (pending_folder_.isEmpty()) ChooseFolder(folders_->filePath(current));
+}
+
 void BackupFormView::ShowFolder() {
   const QString folder = QDir::cleanPath(QStringFromPath(model_.folder()));
   const QSignalBlocker block_tree(folder_tree_->selectionModel());
   const QModelIndex index = folders_->index(folder);
   folder_tree_->setCurrentIndex(index);
-  folder_tree_->scrollTo(index);
+  folder_tree_->scrollTo(index, QAbstractItemView::PositionAtCenter);
+  const bool shown = index.isValid() && folders_->filePath(index) == folder;
+  pending_folder_ = shown ? QString() : folder;
   const QSignalBlocker block_drives(drives_);
   for (int item = 0; item < drives_->count(); ++item) {
     if (folder.startsWith(QDir::cleanPath(drives_->itemText(item)), Qt::CaseInsensitive)) {

@@ -29,15 +29,21 @@ class BackupFormView : public ModalScreenDialog {
   void Refresh() override;
 
  private:
-  // Shows the model's folder in the drive chooser and the tree without reporting it back.
+  // Shows the model's folder in the drive chooser and the tree without reporting it back. The
+  // tree's model loads folders in the background: until the folder is in it, it stays pending
+  // and is shown again as each folder on its way loads.
   void ShowFolder();
   void ChooseFolder(const QString& folder);
+  // A change of the tree's current folder; ignored while the model's folder is pending (the tree
+  // then moves on its own as it fills), except when the user clicked.
+  void TreeFolderChanged(const QModelIndex& current);
 
   TBackupForm& model_;
   BackupFileGrid grid_model_;
   QComboBox* drives_;
   QFileSystemModel* folders_;
   QTreeView* folder_tree_;
+  QString pending_folder_;
   ModelGridWidget* file_grid_;
   QLineEdit* name_field_;
   QAbstractButton* save_button_;
