@@ -35,7 +35,7 @@ std::map<std::string, std::string> FilesBelow(const fs::path& root) {
 }
 
 class FailedOpenTest : public ::testing::Test {
- protected:
+ public:
   void SetUp() override {
     h_.RegisterAllScreens();
     h_.app.hooks = ProgramHooks(h_.clock, h_.log);
