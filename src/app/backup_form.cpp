@@ -125,6 +125,7 @@ void TBackupForm::btnDelClick() {
   if (!btnDelEnabled()) return;
   const std::string question = Quoted(selected_) + " konumundaki yedek silinecek!";
   if (!app_.ui.Confirm(question + "\n\nDevam etmek istiyormusunuz?")) return;
+  RefuseWhileReadOnly(app_.data);
   app_.log.Write(kFormName, "btnDelClick", question);
   DeleteArchiveFile(selected_);
   app_.log.Write(kFormName, "btnDelClick", "Yedek silindi.");

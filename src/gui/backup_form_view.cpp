@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QTreeView>
+#include <QFileInfo>
 #include <QVBoxLayout>
 
 #include "gui/field_text.h"
@@ -17,6 +19,12 @@
 #include "gui/path_text.h"
 
 namespace orvanta::gui {
+namespace {
+
+// How long the tree may take to load the folders on the way to the one shown.
+constexpr int kPendingMilliseconds = 3000;
+
+}  // namespace
 
 BackupFormView::BackupFormView(TBackupForm& model, AppContext& app, QWidget* parent)
     : ModalScreenDialog(model, app, parent),
@@ -46,9 +54,8 @@ BackupFormView::BackupFormView(TBackupForm& model, AppContext& app, QWidget* par
     pending_folder_.clear();
     ChooseFolder(folders_->filePath(index));
   });
-  connect(folders_, &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
-    if (!pending_folder_.isEmpty() && pending_folder_.startsWith(loaded)) ShowFolder();
-  });
+  connect(folders_, &QFileSystemModel::directoryLoaded, this,
+          [this](const QString& loaded) { FolderLoaded(loaded); });
 
   file_grid_ = new ModelGridWidget(this);
   file_grid_->setObjectName("lvFile");
@@ -103,7 +110,10 @@ BackupFormView::~BackupFormView() { file_grid_->SetModel(nullptr); }
 
 void BackupFormView::Activate() {
   model_.FormActivate();
+  pending_folder_ = QDir::cleanPath(QStringFromPath(model_.folder()));
   ShowFolder();
+  // A folder whose parent had loaded before gets no further signal.
+  QTimer::singleShot(kPendingMilliseconds, this, [this] { pending_folder_.clear(); });
 }
 
 void BackupFormView::ChooseFolder(const QString& folder) {
@@ -116,14 +126,27 @@ void BackupFormView::TreeFolderChanged(const QModelIndex& current) {
   if (pending_folder_.isEmpty()) ChooseFolder(folders_->filePath(current));
 }
 
-void BackupFormView::ShowFolder() {
-  const QString folder = QDir::cleanPath(QStringFromPath(model_.folder()));
+void BackupFormView::SelectInTree(const QString& folder) {
   const QSignalBlocker block_tree(folder_tree_->selectionModel());
   const QModelIndex index = folders_->index(folder);
   folder_tree_->setCurrentIndex(index);
-  folder_tree_->scrollTo(index, QAbstractItemView::PositionAtCenter);
-  const bool shown = index.isValid() && folders_->filePath(index) == folder;
-  pending_folder_ = shown ? QString() : folder;
+  folder_tree_->scrollTo(index, QAbstractItemView::PositionAtCenter);  // expands its parents
+}
+
+void BackupFormView::FolderLoaded(const QString& loaded) {
+  if (pending_folder_.isEmpty()) return;
+  const QString prefix = loaded.endsWith('/') ? loaded : loaded + '/';
+  if (pending_folder_ != loaded && !pending_folder_.startsWith(prefix)) return;
+  SelectInTree(pending_folder_);
+  // Once the folder's own parent is loaded its row is in the tree for good.
+  if (QFileInfo(pending_folder_).absolutePath() == loaded || pending_folder_ == loaded) {
+    pending_folder_.clear();
+  }
+}
+
+void BackupFormView::ShowFolder() {
+  const QString folder = QDir::cleanPath(QStringFromPath(model_.folder()));
+  SelectInTree(folder);
   const QSignalBlocker block_drives(drives_);
   for (int item = 0; item < drives_->count(); ++item) {
     if (folder.startsWith(QDir::cleanPath(drives_->itemText(item)), Qt::CaseInsensitive)) {

@@ -29,21 +29,25 @@ class BackupFormView : public ModalScreenDialog {
   void Refresh() override;
 
  private:
-  // Shows the model's folder in the drive chooser and the tree without reporting it back. The
-  // tree's model loads folders in the background: until the folder is in it, it stays pending
-  // and is shown again as each folder on its way loads.
+  // Shows the model's folder in the drive chooser and the tree without reporting it back.
   void ShowFolder();
+  void SelectInTree(const QString& folder);
+  void FolderLoaded(const QString& loaded);
   void ChooseFolder(const QString& folder);
   // A change of the tree's current folder; ignored while the model's folder is pending (the tree
   // then moves on its own as it fills), except when the user clicked.
   void TreeFolderChanged(const QModelIndex& current);
+
+  // The folder shown on activation: the tree's model loads folders in the background, so until
+  // the folder's parent has loaded (at most a few seconds) it stays pending and is selected again
+  // as each folder on its way loads.
+  QString pending_folder_;
 
   TBackupForm& model_;
   BackupFileGrid grid_model_;
   QComboBox* drives_;
   QFileSystemModel* folders_;
   QTreeView* folder_tree_;
-  QString pending_folder_;
   ModelGridWidget* file_grid_;
   QLineEdit* name_field_;
   QAbstractButton* save_button_;
