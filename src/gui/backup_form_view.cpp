@@ -56,6 +56,12 @@ BackupFormView::BackupFormView(TBackupForm& model, AppContext& app, QWidget* par
   });
   connect(folders_, &QFileSystemModel::directoryLoaded, this,
           [this](const QString& loaded) { FolderLoaded(loaded); });
+  // The model sorts a loaded folder later, which moves the rows under the view.
+  connect(folders_, &QAbstractItemModel::layoutChanged, this, [this] {
+    if (!pending_folder_.isEmpty()) {
+      folder_tree_->scrollTo(folder_tree_->currentIndex(), QAbstractItemView::PositionAtCenter);
+    }
+  });
 
   file_grid_ = new ModelGridWidget(this);
   file_grid_->setObjectName("lvFile");
@@ -112,7 +118,6 @@ void BackupFormView::Activate() {
   model_.FormActivate();
   pending_folder_ = QDir::cleanPath(QStringFromPath(model_.folder()));
   ShowFolder();
-  // A folder whose parent had loaded before gets no further signal.
   QTimer::singleShot(kPendingMilliseconds, this, [this] { pending_folder_.clear(); });
 }
 
@@ -129,19 +134,17 @@ void BackupFormView::TreeFolderChanged(const QModelIndex& current) {
 void BackupFormView::SelectInTree(const QString& folder) {
   const QSignalBlocker block_tree(folder_tree_->selectionModel());
   const QModelIndex index = folders_->index(folder);
+  for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent()) {
+    folder_tree_->expand(parent);  // loads its folders, which FolderLoaded hears of
+  }
   folder_tree_->setCurrentIndex(index);
-  folder_tree_->scrollTo(index, QAbstractItemView::PositionAtCenter);  // expands its parents
+  folder_tree_->scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
 
 void BackupFormView::FolderLoaded(const QString& loaded) {
   if (pending_folder_.isEmpty()) return;
   const QString prefix = loaded.endsWith('/') ? loaded : loaded + '/';
-  if (pending_folder_ != loaded && !pending_folder_.startsWith(prefix)) return;
-  SelectInTree(pending_folder_);
-  // Once the folder's own parent is loaded its row is in the tree for good.
-  if (QFileInfo(pending_folder_).absolutePath() == loaded || pending_folder_ == loaded) {
-    pending_folder_.clear();
-  }
+  if (pending_folder_ == loaded || pending_folder_.startsWith(prefix)) SelectInTree(pending_folder_);
 }
 
 void BackupFormView::ShowFolder() {

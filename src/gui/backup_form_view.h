@@ -38,9 +38,9 @@ class BackupFormView : public ModalScreenDialog {
   // then moves on its own as it fills), except when the user clicked.
   void TreeFolderChanged(const QModelIndex& current);
 
-  // The folder shown on activation: the tree's model loads folders in the background, so until
-  // the folder's parent has loaded (at most a few seconds) it stays pending and is selected again
-  // as each folder on its way loads.
+  // The folder shown on activation: the tree's model loads and sorts folders in the background,
+  // so for the first few seconds the folder stays pending, is selected again as each folder on
+  // its way loads and kept in view as they are sorted.
   QString pending_folder_;
 
   TBackupForm& model_;
