@@ -44,7 +44,8 @@ bool Publish(const std::filesystem::path& file, const std::string& content,
   const int result = platform::LinkIfFree(draft, file, error);
   std::error_code ignored;
   std::filesystem::remove(draft, ignored);
-  if (result < 0) throw IoError("Kilit dosyası yazılamadı: " + PathText(file) + " (" + error + ")", file);
+  if (result < 0)
+    throw IoError("Kilit dosyası yazılamadı: " + PathText(file) + " (" + error + ")", file);
   return result == 0;
 }
 

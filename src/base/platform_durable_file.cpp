@@ -23,8 +23,8 @@ std::string LastError() { return std::strerror(errno); }
 #ifdef _WIN32
 
 std::string WriteAndSync(const std::filesystem::path& file, std::string_view bytes) {
-  const int fd = _wopen(file.c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY,
-                        _S_IREAD | _S_IWRITE);
+  const int fd =
+      _wopen(file.c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY, _S_IREAD | _S_IWRITE);
   if (fd < 0) return LastError();
   size_t done = 0;
   while (done < bytes.size()) {

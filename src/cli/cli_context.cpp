@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "workflows/pay_initialisation.h"
 #include "data/hour_rows.h"
 #include "data/paths.h"
 #include "data/program_set_io.h"
 #include "data/recount.h"
 #include "engine/fixed_positions.h"
 #include "log/log.h"
+#include "workflows/pay_initialisation.h"
 
 namespace orvanta::cli {
 namespace {
@@ -45,8 +45,8 @@ void CliContext::ClaimDataRoot(const std::string& command) {
     read_only_ = true;
     return;
   }
-  throw DataRootBusyError("Orvanta bu veriler üzerinde zaten açık (" +
-                          HolderText(attempt.holder) + "). \"" + command +
+  throw DataRootBusyError("Orvanta bu veriler üzerinde zaten açık (" + HolderText(attempt.holder) +
+                          "). \"" + command +
                           "\" komutu veri yazdığı için çalıştırılmadı; önce Orvanta'yı kapatın.");
 }
 

@@ -47,7 +47,7 @@ bool ReadFirstRecord(const std::filesystem::path& file, T& record) {
 }
 
 // The set's files a cut-off save may have left temporary copies of.
-constexpr const char* kSetFiles[] = {kOptionFile, kLessonFile,  kClassFile, kRoomFile,
+constexpr const char* kSetFiles[] = {kOptionFile,  kLessonFile, kClassFile, kRoomFile,
                                      kTeacherFile, kCommonFile, kDutyFile};
 
 int CurrentSetNo(const SchoolData& data, int remembered) {
@@ -137,7 +137,8 @@ class SetReader {
     try {
       ReadOptionRecord(data);
     } catch (const DamagedFileError&) {
-      notes_->push_back("\"option.prg\" okunamadı; ayarlar varsayılan değerlerle yeniden kuruldu.");
+      notes_->push_back(
+          "\"option.prg\" okunamadı; ayarlar varsayılan değerlerle yeniden kuruldu.");
       FillDefaults(data.option);
     }
   }
@@ -194,7 +195,9 @@ void OpenWith(SchoolData& data, const Clock& clock, const SetReader& reader) {
 
 }  // namespace
 
-void OpenProgramSet(SchoolData& data, const Clock& clock) { OpenWith(data, clock, SetReader(nullptr)); }
+void OpenProgramSet(SchoolData& data, const Clock& clock) {
+  OpenWith(data, clock, SetReader(nullptr));
+}
 
 std::vector<std::string> OpenProgramSetTolerantly(SchoolData& data, const Clock& clock) {
   RefuseWhileReadOnly(data);

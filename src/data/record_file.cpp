@@ -108,7 +108,7 @@ void SaveList(const RecordList<T>& list, const std::filesystem::path& file) {
 #define ORVANTA_RECORD_FILE(T)                                                               \
   template std::vector<T> ParseRecords<T>(const std::string&, const std::filesystem::path&); \
   template void LoadList<T>(RecordList<T>&, const std::filesystem::path&);                   \
-  template void SaveList<T>(const RecordList<T>&, const std::filesystem::path&);            \
+  template void SaveList<T>(const RecordList<T>&, const std::filesystem::path&);             \
   template std::string ListBytes<T>(const RecordList<T>&);
 ORVANTA_RECORD_FILE(ProgType)
 ORVANTA_RECORD_FILE(LessonType)

@@ -83,7 +83,8 @@ void CommitFiles(const DataPaths& paths, std::span<const PendingFile> files,
   WriteTemporaries(files, file_system);
   SyncFolders(folders, file_system);
   WriteFileAtomically(MarkerFile(paths), MarkerText(paths, files), file_system);
-  for (const PendingFile& file : files) file_system.Rename(TemporaryFileOf(file.target), file.target);
+  for (const PendingFile& file : files)
+    file_system.Rename(TemporaryFileOf(file.target), file.target);
   SyncFolders(folders, file_system);
   file_system.Remove(MarkerFile(paths));
   file_system.SyncFolder(paths.data_root);
@@ -108,8 +109,8 @@ void RecoverInterruptedSave(const DataPaths& paths, FileSystem& file_system) {
   RemoveLeftTemporaries(paths.maker_folder, kGlobal, file_system);
 }
 
-void RemoveLeftTemporaries(const std::filesystem::path& folder,
-                           std::span<const char* const> names, FileSystem& file_system) {
+void RemoveLeftTemporaries(const std::filesystem::path& folder, std::span<const char* const> names,
+                           FileSystem& file_system) {
   for (const char* name : names) {
     const std::filesystem::path temporary = TemporaryFileOf(folder / name);
     std::error_code error;

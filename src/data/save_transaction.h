@@ -43,8 +43,7 @@ void RecoverInterruptedSave(const DataPaths& paths, FileSystem& file_system = Re
 
 // Removes the temporary files of the named files of folder that a cut-off save left behind.
 // REQUIRES: no marker is pending (RecoverInterruptedSave ran first).
-void RemoveLeftTemporaries(const std::filesystem::path& folder,
-                           std::span<const char* const> names,
+void RemoveLeftTemporaries(const std::filesystem::path& folder, std::span<const char* const> names,
                            FileSystem& file_system = RealFileSystem());
 
 }  // namespace orvanta

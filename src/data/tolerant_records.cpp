@@ -14,8 +14,8 @@ std::string Cut(int32_t& count, const char* what) {
   if (count >= 0 && count <= kMaxMembers) return {};
   const int32_t old = count;
   count = std::clamp<int32_t>(count, 0, kMaxMembers);
-  return std::string(what) + " sayısı " + std::to_string(old) + " yerine " +
-         std::to_string(count) + " alındı";
+  return std::string(what) + " sayısı " + std::to_string(old) + " yerine " + std::to_string(count) +
+         " alındı";
 }
 
 // The counts CheckRecord refuses, cut into range; the other kinds have nothing to cut.
@@ -71,11 +71,10 @@ void LoadListTolerantly(RecordList<T>& list, const std::filesystem::path& file,
   list.Assign(bytes ? ParseRecordsTolerantly<T>(*bytes, file, notes) : std::vector<T>());
 }
 
-#define ORVANTA_TOLERANT_FILE(T)                                                             \
-  template std::vector<T> ParseRecordsTolerantly<T>(const std::string&,                     \
-                                                    const std::filesystem::path&,           \
-                                                    std::vector<std::string>&);             \
-  template void LoadListTolerantly<T>(RecordList<T>&, const std::filesystem::path&,         \
+#define ORVANTA_TOLERANT_FILE(T)                                                    \
+  template std::vector<T> ParseRecordsTolerantly<T>(                                \
+      const std::string&, const std::filesystem::path&, std::vector<std::string>&); \
+  template void LoadListTolerantly<T>(RecordList<T>&, const std::filesystem::path&, \
                                       std::vector<std::string>&);
 ORVANTA_TOLERANT_FILE(ProgType)
 ORVANTA_TOLERANT_FILE(LessonType)

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -11,7 +12,6 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QTreeView>
-#include <QFileInfo>
 #include <QVBoxLayout>
 
 #include "gui/field_text.h"
@@ -144,7 +144,8 @@ void BackupFormView::SelectInTree(const QString& folder) {
 void BackupFormView::FolderLoaded(const QString& loaded) {
   if (pending_folder_.isEmpty()) return;
   const QString prefix = loaded.endsWith('/') ? loaded : loaded + '/';
-  if (pending_folder_ == loaded || pending_folder_.startsWith(prefix)) SelectInTree(pending_folder_);
+  if (pending_folder_ == loaded || pending_folder_.startsWith(prefix))
+    SelectInTree(pending_folder_);
 }
 
 void BackupFormView::ShowFolder() {

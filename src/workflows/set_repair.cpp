@@ -34,8 +34,7 @@ std::filesystem::path KeepDamagedFiles(const DataPaths& paths, const LocalDateTi
 
 }  // namespace
 
-SetRepairReport RepairUnopenedSet(SchoolData& data, const Clock& clock,
-                                  const SaveStep& backup_step,
+SetRepairReport RepairUnopenedSet(SchoolData& data, const Clock& clock, const SaveStep& backup_step,
                                   const ProcessEvents& process_events) {
   RefuseWhileReadOnly(data);
   SetRepairReport report;

@@ -93,9 +93,9 @@ const Case kCases[] = {
      [](FailedOpenTest& t, AppHarness& h, TMainForm& main, const fs::path&) {
        h.ui.OnScreen(ScreenId::kProgramSets, [&] {
          TProgForm form(h.app);
-         return t.Drive<TProgForm>(form, {[](TProgForm& f) { f.FormActivate(); },
-                                          [](TProgForm& f) { f.btnCloseClick(); },
-                                          [](TProgForm& f) { f.FormClose(); }});
+         return t.Drive<TProgForm>(
+             form, {[](TProgForm& f) { f.FormActivate(); }, [](TProgForm& f) { f.btnCloseClick(); },
+                    [](TProgForm& f) { f.FormClose(); }});
        });
        main.ProgBtnClick();
      }},
@@ -103,12 +103,12 @@ const Case kCases[] = {
      [](FailedOpenTest& t, AppHarness& h, TMainForm& main, const fs::path&) {
        h.ui.OnScreen(ScreenId::kProgramSets, [&] {
          TProgForm form(h.app);
-         return t.Drive<TProgForm>(form, {[](TProgForm& f) { f.FormActivate(); },
-                                          [](TProgForm& f) { f.btnInsertClick(); },
-                                          [](TProgForm& f) { f.AddFieldChange(0, "YENİ"); },
-                                          [](TProgForm& f) { f.btnSaveClick(); },
-                                          [](TProgForm& f) { f.btnOpenClick(); },
-                                          [](TProgForm& f) { f.FormClose(); }});
+         return t.Drive<TProgForm>(
+             form,
+             {[](TProgForm& f) { f.FormActivate(); }, [](TProgForm& f) { f.btnInsertClick(); },
+              [](TProgForm& f) { f.AddFieldChange(0, "YENİ"); },
+              [](TProgForm& f) { f.btnSaveClick(); }, [](TProgForm& f) { f.btnOpenClick(); },
+              [](TProgForm& f) { f.FormClose(); }});
        });
        main.ProgBtnClick();
      }},
@@ -193,10 +193,10 @@ TEST_F(FailedOpenTest, NoScreenWritesAnyFile) {
 TEST_F(FailedOpenTest, RestoringABackupWritesIntoTheSetsFolderAndOpensIt) {
   h_.ui.OnScreen(ScreenId::kBackup, [&] {
     TBackupForm form(h_.app, desktop_);
-    return Drive<TBackupForm>(form, {[](TBackupForm& f) { f.FormActivate(); },
-                                     [](TBackupForm& f) { f.Edit1Change("iyi"); },
-                                     [](TBackupForm& f) { f.btnUndoDesktopClick(); },
-                                     [](TBackupForm& f) { f.FormClose(); }});
+    return Drive<TBackupForm>(
+        form,
+        {[](TBackupForm& f) { f.FormActivate(); }, [](TBackupForm& f) { f.Edit1Change("iyi"); },
+         [](TBackupForm& f) { f.btnUndoDesktopClick(); }, [](TBackupForm& f) { f.FormClose(); }});
   });
   main_.imgBackupClick();
 
@@ -212,10 +212,10 @@ TEST_F(FailedOpenTest, FullMaintenanceRepairsTheSetSaysWhatItDidAndOpensIt) {
   h_.ui.OnScreen(ScreenId::kMaintenance, [&] {
     TMaintenanceForm form(h_.app);
     return Drive<TMaintenanceForm>(
-        form, {[](TMaintenanceForm& f) { f.FormActivate(); },
-               [](TMaintenanceForm& f) { f.RadioGroup1Click(MaintenanceChoice::kFull); },
-               [](TMaintenanceForm& f) { f.OkBtnClick(); },
-               [](TMaintenanceForm& f) { f.FormClose(); }});
+        form,
+        {[](TMaintenanceForm& f) { f.FormActivate(); },
+         [](TMaintenanceForm& f) { f.RadioGroup1Click(MaintenanceChoice::kFull); },
+         [](TMaintenanceForm& f) { f.OkBtnClick(); }, [](TMaintenanceForm& f) { f.FormClose(); }});
   });
   main_.MaintenanceBtnClick();
 

@@ -31,8 +31,8 @@ class DataRootCommandTest : public ::testing::Test {
   fs::path Lessons() const { return cli_.SetFolder() / "lesson.prg"; }
   fs::path LockFile() const { return cli_.root() / "Quillen" / "Orvanta" / "orvanta.kilit"; }
   void HoldLock(int64_t process_id) {
-    WriteBytes(LockFile(), "pid=" + std::to_string(process_id) +
-                               "\nhost=" + platform::HostName() + "\n");
+    WriteBytes(LockFile(),
+               "pid=" + std::to_string(process_id) + "\nhost=" + platform::HostName() + "\n");
   }
 
   CliRunner cli_;
@@ -74,8 +74,7 @@ TEST_F(DataRootCommandTest, WhileAnotherProgramHoldsTheDataRootWritersRefuseAndR
   for (const char* command : {"maintain erase", "autoplace", "backup", "init"}) {
     const CliRun run = cli_.Run(command);
     EXPECT_EQ(run.status, 3) << command;
-    EXPECT_NE(run.err.find("Orvanta bu veriler üzerinde zaten açık"), std::string::npos)
-        << run.err;
+    EXPECT_NE(run.err.find("Orvanta bu veriler üzerinde zaten açık"), std::string::npos) << run.err;
   }
   EXPECT_EQ(ReadBytes(Lessons()), before);
   EXPECT_EQ(cli_.Run("info").status, 0);

@@ -58,9 +58,9 @@ TEST_F(DataRootLockTest, ALockOfARunningProcessOrOfAnotherComputerHolds) {
   WriteHolder(EndedProcessId(), "BASKA-BILGISAYAR");
   const DataRootLockAttempt attempt = TryLockDataRoot(root_.path());
   EXPECT_FALSE(attempt.lock) << "whether it runs there cannot be known from here";
-  EXPECT_EQ(HolderText(attempt.holder),
-            "\"BASKA-BILGISAYAR\" bilgisayarında, " + std::to_string(attempt.holder.process_id) +
-                " numaralı işlem");
+  EXPECT_EQ(HolderText(attempt.holder), "\"BASKA-BILGISAYAR\" bilgisayarında, " +
+                                            std::to_string(attempt.holder.process_id) +
+                                            " numaralı işlem");
 }
 
 TEST_F(DataRootLockTest, AReleasedLockThatAnotherTookOverStaysTheirs) {

@@ -1,6 +1,8 @@
 // Nothing is written while no set is open or the data is read-only: every writer of the data
 // layer refuses by itself, with the Turkish message, and leaves every file as it was.
 
+#include "data/write_guard.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,7 +10,6 @@
 
 #include "data/list_operations.h"
 #include "data/program_set_io.h"
-#include "data/write_guard.h"
 #include "support/temp_dir.h"
 
 namespace orvanta {
