@@ -4,16 +4,16 @@
 
 namespace orvanta {
 
-bool SetIsOpen(const SchoolData& data) { return !data.set_folder.empty(); }
-
 void AppContext::SaveAll() {
-  if (data.save_in_progress || !SetIsOpen(data)) return;
+  if (data.save_in_progress) return;
   orvanta::SaveAll(data);
   AutomaticBackup();
 }
 
 void AppContext::AutomaticBackup() {
-  if (data.save_in_progress || !SetIsOpen(data) || !hooks.automatic_backup) return;
+  if (data.save_in_progress || !SetIsOpen(data) || data.read_only || !hooks.automatic_backup) {
+    return;
+  }
   data.save_in_progress = true;
   struct ClearFlag {
     bool& flag;

@@ -26,12 +26,12 @@ struct AppContext {
   TimetableHandOver timetable;  // shared by the timetable screens and their dialogs
 
   // Save all: every record file of the open set, then the automatic backup. Does nothing while
-  // a save is in progress, and nothing before a set has been opened (the lists then hold nothing
-  // that belongs in the files). Throws IoError.
+  // a save is in progress. Throws WriteRefusedError while no set is open or the data is
+  // read-only (write_guard.h), IoError when a file cannot be written.
   void SaveAll();
 
   // The automatic backup of the open set, under the save flag; nothing while a save is in
-  // progress or before a set has been opened.
+  // progress, no set is open or the data is read-only.
   void AutomaticBackup();
 
   // Open program set. Throws IoError or DamagedFileError; data is then unchanged.
@@ -46,8 +46,5 @@ struct AppContext {
     if (step) step(data);
   }
 };
-
-// True once a program set has been opened into data.
-bool SetIsOpen(const SchoolData& data);
 
 }  // namespace orvanta

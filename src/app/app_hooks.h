@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "base/worker_wait.h"
 #include "data/school_data.h"
 
 namespace orvanta {
@@ -35,6 +36,9 @@ struct AppHooks {
   std::function<void(const std::filesystem::path& backup_folder)> clean_old_backups;
   // The main screen's update timer.
   std::function<void()> check_for_update;
+  // What the user-interface thread does between the steps of a long operation it runs itself
+  // (the rebuild of full file maintenance), so that the window stays alive.
+  ProcessEvents process_events;
 };
 
 }  // namespace orvanta

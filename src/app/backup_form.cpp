@@ -9,6 +9,8 @@
 #include "archive/restore_archive.h"
 #include "base/io_error.h"
 #include "base/utf8_path.h"
+#include "data/program_set_io.h"
+#include "data/write_guard.h"
 
 namespace orvanta {
 namespace {
@@ -32,7 +34,8 @@ TBackupForm::TBackupForm(AppContext& app, std::filesystem::path desktop_folder,
 
 void TBackupForm::FormActivate() {
   PresetResult(ScreenResult::kCancel);
-  DirectoryListBox1Change(app_.data.set_folder);
+  // While no set is open, the folder of the set that failed to open: its archives are the way out.
+  DirectoryListBox1Change(RestoreTargetFolder(app_.data));
 }
 
 void TBackupForm::DirectoryListBox1Change(const std::filesystem::path& folder) {
@@ -82,14 +85,19 @@ void TBackupForm::Edit1Change(const std::string& text) {
 
 void TBackupForm::Backup(const std::filesystem::path& archive, const char* handler,
                          const std::function<void()>& make) {
+  RequireWritableSet(app_.data);
   app_.log.Write(kFormName, handler, "Veriler " + Quoted(archive) + " konumuna yedeklenecek!");
   make();
   app_.log.Write(kFormName, handler, "Veriler yedeklendi.");
 }
 
 void TBackupForm::Restore(const std::filesystem::path& archive, const char* handler) {
+  RefuseWhileReadOnly(app_.data);
+  // Also while no set is open: restoring into the folder of the set that failed to open, then
+  // opening it, is one of the two ways out of that state.
+  const std::filesystem::path target = RestoreTargetFolder(app_.data);
   app_.log.Write(kFormName, handler, "Veriler " + Quoted(archive) + " konumundan geri yüklenecek!");
-  RestoreArchive(app_.data.set_folder, archive);
+  RestoreArchive(target, archive);
   app_.log.Write(kFormName, handler, "Veriler geri yüklendi.");
   PresetResult(ScreenResult::kOk);
   // The lists and the option record in memory still hold the data from before the restore; a
@@ -117,6 +125,7 @@ void TBackupForm::btnDelClick() {
   if (!btnDelEnabled()) return;
   const std::string question = Quoted(selected_) + " konumundaki yedek silinecek!";
   if (!app_.ui.Confirm(question + "\n\nDevam etmek istiyormusunuz?")) return;
+  RefuseWhileReadOnly(app_.data);
   app_.log.Write(kFormName, "btnDelClick", question);
   DeleteArchiveFile(selected_);
   app_.log.Write(kFormName, "btnDelClick", "Yedek silindi.");

@@ -36,8 +36,8 @@ class TBackupForm : public ModalScreen {
   TBackupForm(AppContext& app, std::filesystem::path desktop_folder,
               PaySnapshotsOpener open_pay_snapshots = {});
 
-  // Presets the result to cancel and lists the open set's folder. Throws IoError (see
-  // DirectoryListBox1Change).
+  // Presets the result to cancel and lists the open set's folder (while no set is open, that of
+  // the set that failed to open). Throws IoError (see DirectoryListBox1Change).
   void FormActivate();
 
   // The folder chooser: the drive or the folder changed. Lists the folder's "*.zip" files newest
@@ -73,13 +73,16 @@ class TBackupForm : public ModalScreen {
   bool PlBtnEnabled() const { return !selected_.empty(); }
 
   // Every command below throws IoError (DamagedArchiveError for an archive that cannot be
-  // restored, in which case the set's files are unchanged). Disabled commands do nothing.
+  // restored, in which case the set's files are unchanged; WriteRefusedError for a backup while
+  // no set is open and for anything that writes while the data is read-only). Disabled commands
+  // do nothing.
 
   // The name as the last backup name, then the archive folder()/name.zip; lists the folder
   // again and clears the name.
   void btnSaveClick();
   // Restores the selected archive into the open set and reads the set again, so that what the
-  // screen does next works on the restored data; the result becomes OK.
+  // screen does next works on the restored data; the result becomes OK. While no set is open it
+  // restores into the folder of the set that failed to open, which then opens.
   void btnUndoClick();
   // Asks before deleting the selected archive; lists the folder again.
   void btnDelClick();

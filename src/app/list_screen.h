@@ -37,8 +37,6 @@
 namespace orvanta {
 
 inline constexpr const char* kDeleteRecordQuestion = "Bu kayıt silinecek !";
-inline constexpr const char* kListFullMessage =
-    "Bu listeye en fazla 5000 kayıt girilebilir; yeni kayıt eklenmedi.";
 
 struct ListColumn {
   std::string title;

@@ -149,6 +149,7 @@ void TMainForm::AskEntryPassword() {
     end_request_ = EndRequest::kClose;
     return;
   }
+  if (app_.data.read_only) return;  // the holder of the data root keeps the run flag
   app_.data.global.run_flag = 1;
   WriteGlobalRecord(app_.data);
 }
@@ -159,9 +160,11 @@ void TMainForm::ShowProgramName() {
   program_name_ = set != nullptr ? set->Name.Text() : std::string();
   const std::string backup = data.option.print_fonts(kSpareSlot).Text();
   if (!backup.empty()) program_name_ += " (Yedek:" + backup.substr(0, backup.find('.')) + ")";
+  if (data.read_only) program_name_ += kReadOnlyNameSuffix;
 }
 
 void TMainForm::FormClose() {
+  if (app_.data.read_only) return;  // nothing may be written; the user chose so at the start
   try {
     app_.SaveAll();
     if (glsv_ && SetIsOpen(app_.data)) {
@@ -183,7 +186,7 @@ void TMainForm::tmrOldBackupCleanerTimer() {
     return;
   }
   dLastChackDelteBacupFilesTime_ = now;
-  if (!app_.hooks.clean_old_backups || !SetIsOpen(app_.data)) return;
+  if (!app_.hooks.clean_old_backups || !SetIsOpen(app_.data) || app_.data.read_only) return;
   // Background work: its errors are logged, never shown.
   try {
     app_.hooks.clean_old_backups(BackupFolder(app_.data.set_folder));

@@ -26,6 +26,8 @@ inline constexpr const char* kNeedTeachersMessage = "Önce öğretmenleri girmel
 inline constexpr const char* kNeedClassLessonsMessage = "Önce sınıflara ders atamalısınız !";
 inline constexpr const char* kNeedTeacherLessonsMessage = "Önce öğretmenlere ders atamalısınız !";
 inline constexpr const char* kNeedRoomLessonsMessage = "Önce dersliklere ders atamalısınız !";
+// Follows the set's name while the data is open read-only (another program holds it).
+inline constexpr const char* kReadOnlyNameSuffix = " (SALT OKUNUR)";
 
 class TMainForm {
  public:
@@ -60,7 +62,8 @@ class TMainForm {
   // The activation sequence; also run after the screens that replace or change the set.
   void FormActivate();
   // Shutdown: save all, clear the run flag, one more automatic backup. Never throws; errors are
-  // logged under ("TMainForm", "FormClose") and the program ends all the same.
+  // logged under ("TMainForm", "FormClose") and the program ends all the same. Nothing while the
+  // data is read-only.
   void FormClose();
 
   // Menu handlers.
@@ -121,6 +124,8 @@ class TMainForm {
   // Shows an available screen; true when it closed with OK.
   bool Open(ScreenId screen);
 
+  // The save before a screen that works on the saved files; nothing while they cannot be saved.
+  void SaveBeforeScreen();
   void Activate();
   void AskEntryPassword();
   void ShowProgramName();

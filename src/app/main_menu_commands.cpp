@@ -8,14 +8,14 @@ namespace orvanta {
 void TMainForm::ProgBtnClick() {
   MenuCommand([&] {
     if (!Offer(ScreenId::kProgramSets)) return;
-    app_.SaveAll();
+    SaveBeforeScreen();
     if (app_.ui.OpenScreen(ScreenId::kProgramSets) == ScreenResult::kOk) Activate();
   });
 }
 
 void TMainForm::ProgCopyBtnClick() {
   MenuCommand([&] {
-    app_.SaveAll();
+    SaveBeforeScreen();
     // With a single set there is nothing to copy from.
     if (app_.data.progs.Count() > 1 && Open(ScreenId::kProgramCopy)) Activate();
   });
@@ -42,10 +42,16 @@ void TMainForm::TransBtnClick() {
 void TMainForm::NetBtnClick() {
   MenuCommand([&] {
     if (!Offer(ScreenId::kNetBackup)) return;
-    app_.SaveAll();
+    SaveBeforeScreen();
     app_.ui.OpenScreen(ScreenId::kNetBackup);
     app_.OpenProgramSet();  // a restore has replaced the files
   });
+}
+
+void TMainForm::SaveBeforeScreen() {
+  // While no set is open (or the data is read-only) there is nothing to save, and the screen
+  // must still open: restoring a backup is the way out of a failed open.
+  if (SetIsOpen(app_.data) && !app_.data.read_only) app_.SaveAll();
 }
 
 void TMainForm::ExitBtnClick() {
@@ -146,7 +152,7 @@ void TMainForm::imgBackupClick() {
     if (!Offer(ScreenId::kBackup)) return;
     // The archive carries the pay marks of the lesson slots.
     app_.Run(app_.hooks.set_pay_marks);
-    app_.SaveAll();
+    SaveBeforeScreen();
     if (app_.ui.OpenScreen(ScreenId::kBackup) == ScreenResult::kOk) Activate();
     app_.Run(app_.hooks.clear_pay_marks);
   });

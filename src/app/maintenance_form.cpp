@@ -1,5 +1,7 @@
 #include "app/maintenance_form.h"
 
+#include "workflows/set_repair.h"
+
 namespace orvanta {
 
 void TMaintenanceForm::FormActivate() {
@@ -16,7 +18,14 @@ void TMaintenanceForm::OkBtnClick() {
   LogClick("Tamam", "OkBtn");
   if (!OkBtnEnabled() || !app_.ui.Confirm(Question(*choice_))) return;
   app_.log.Write(kFormName, "OkBtnClick", MaintenanceCaption(*choice_));
-  SetMaintenance(app_.data, *choice_, app_.hooks.automatic_backup);
+  if (*choice_ == MaintenanceChoice::kFull && !SetIsOpen(app_.data)) {
+    const SetRepairReport report = RepairUnopenedSet(
+        app_.data, app_.clock, app_.hooks.automatic_backup, app_.hooks.process_events);
+    for (const std::string& note : report.notes) app_.log.Write(kFormName, "OkBtnClick", note);
+    app_.ui.ShowMessage(RepairMessage(report));
+  } else {
+    SetMaintenance(app_.data, *choice_, app_.hooks.automatic_backup, app_.hooks.process_events);
+  }
   Close(ScreenResult::kOk);
 }
 

@@ -44,8 +44,11 @@ class TMaintenanceForm : public ModalScreen {
   static std::string Question(MaintenanceChoice choice);
 
   // Asks Question(choice); on "Tamam" runs SetMaintenance (the operation, then save all with the
-  // automatic backup) and closes with OK. Nothing while disabled. Throws IoError from the save;
-  // the lists in memory are then already changed, and the screen stays open.
+  // automatic backup; the window keeps processing its events during the rebuild) and closes with
+  // OK. While no set is open, full maintenance repairs the set that failed to open
+  // (RepairUnopenedSet) and shows what it repaired; the other choices are refused. Nothing while
+  // disabled. Throws IoError from the save; the lists in memory are then already changed, and
+  // the screen stays open.
   void OkBtnClick();
   void CancelBtnClick();
 

@@ -35,6 +35,7 @@ AppHooks ProgramHooks(const Clock& clock, EventLog& log, const ProcessEvents& pr
   hooks.clean_old_backups = [&clock, process_events](const std::filesystem::path& folder) {
     CleanOldArchives(folder, clock, process_events);
   };
+  hooks.process_events = process_events;
   return hooks;
 }
 

@@ -5,6 +5,7 @@
 
 #include "base/io_error.h"
 #include "data/program_set_io.h"
+#include "data/write_guard.h"
 
 namespace orvanta {
 namespace {
@@ -18,6 +19,7 @@ void MarkCurrent(SchoolData& data, int current_no, int other_no) {
 
 void DeleteProgramSet(SchoolData& data, int no) {
   if (!data.progs.Has(no)) return;
+  RequireWritableSet(data);
   // The folder goes first: a set whose folder stayed behind would hand its files to the next
   // set that gets this number.
   const std::filesystem::path folder = data.paths.SetFolder(no);
@@ -34,6 +36,7 @@ void DeleteProgramSet(SchoolData& data, int no) {
 
 void CopyProgramSetIntoOpenSet(AppContext& app, int source_no) {
   SchoolData& data = app.data;
+  RequireWritableSet(data);
   const int open_no = data.open_set_no;
   const std::filesystem::path open_folder = data.set_folder;
 

@@ -11,6 +11,7 @@
 #include "archive/zlib_file_writer.h"
 #include "base/file_access.h"
 #include "base/io_error.h"
+#include "data/write_guard.h"
 
 namespace orvanta {
 namespace {
@@ -61,6 +62,7 @@ void CopyInto(ZlibFileWriter& writer, const std::filesystem::path& file, std::ui
 }  // namespace
 
 void MakeArchive(const std::filesystem::path& set_folder, const std::filesystem::path& archive) {
+  RequireSetFolder(set_folder);
   const std::vector<std::filesystem::path> files = SetFiles(set_folder);
   const ArchiveHeader header = HeaderOf(files);
   const std::string header_bytes(reinterpret_cast<const char*>(&header), sizeof(header));

@@ -10,6 +10,7 @@
 #include "archive/archive_format.h"
 #include "archive/zlib_file_reader.h"
 #include "base/file_access.h"
+#include "data/write_guard.h"
 
 namespace orvanta {
 namespace {
@@ -144,6 +145,7 @@ void UnpackArchive(const std::filesystem::path& archive, const std::filesystem::
 }
 
 void RestoreArchive(const std::filesystem::path& set_folder, const std::filesystem::path& archive) {
+  RequireSetFolder(set_folder);
   UnpackArchive(archive, set_folder, kSetArchiveFiles);
 }
 

@@ -20,7 +20,7 @@ void UnpackArchive(const std::filesystem::path& archive, const std::filesystem::
                    std::span<const std::string_view> names);
 
 // The program set's archive into its eight files (sizes.prg, option.prg ... duty.prg). The caller
-// opens the set again afterwards.
+// opens the set again afterwards. Throws WriteRefusedError for an empty set_folder.
 void RestoreArchive(const std::filesystem::path& set_folder, const std::filesystem::path& archive);
 
 // An archive of the previous generation into its thirteen files in folder.

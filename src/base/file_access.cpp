@@ -52,36 +52,38 @@ std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& file) 
   return bytes;
 }
 
-void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
+std::filesystem::path TemporaryFileOf(const std::filesystem::path& file) {
   std::filesystem::path temporary = file;
   temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) ThrowIo("Dosya yazılamadı", temporary, SystemText());
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      const std::string system_text = SystemText();
-      out.close();
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      ThrowIo("Dosya yazılamadı", file, system_text);
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, file, error);
-  if (error) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    ThrowIo("Dosya yazılamadı", file, error.message());
-  }
+  return temporary;
 }
 
-void OverwriteFileStart(const std::filesystem::path& file, std::string_view bytes) {
+void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
+                         FileSystem& file_system) {
+  const std::filesystem::path temporary = TemporaryFileOf(file);
+  try {
+    file_system.WriteDurably(temporary, bytes);
+    file_system.Rename(temporary, file);
+  } catch (const IoError&) {
+    try {
+      file_system.Remove(temporary);
+    } catch (const IoError&) {  // the next open of the set removes it
+    }
+    throw;
+  }
+  const std::filesystem::path folder = file.parent_path();
+  file_system.SyncFolder(folder.empty() ? std::filesystem::path(".") : folder);
+}
+
+std::string WithStartReplaced(const std::filesystem::path& file, std::string_view bytes) {
   std::string content = ReadFileIfPresent(file).value_or(std::string());
   if (content.size() < bytes.size()) content.resize(bytes.size());
   content.replace(0, bytes.size(), bytes);
-  WriteFileAtomically(file, content);
+  return content;
+}
+
+void OverwriteFileStart(const std::filesystem::path& file, std::string_view bytes) {
+  WriteFileAtomically(file, WithStartReplaced(file, bytes));
 }
 
 void CreateEmptyFileIfMissing(const std::filesystem::path& file) {

@@ -1,12 +1,15 @@
 #pragma once
 
 // Whole-file reads and writes of record files. Writes never leave a truncated file: the bytes go
-// to a temporary file in the same folder, which then replaces the old one.
+// to a temporary file in the same folder (the file's name + ".tmp"), flushed to the disk, which
+// then replaces the old one.
 
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "base/file_system.h"
 
 namespace orvanta {
 
@@ -15,7 +18,15 @@ namespace orvanta {
 std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& file);
 
 // Replaces the file's content with bytes. Throws IoError (the old file is then unchanged).
-void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
+                         FileSystem& file_system = RealFileSystem());
+
+// The temporary file a write of file goes through.
+std::filesystem::path TemporaryFileOf(const std::filesystem::path& file);
+
+// The file's current bytes with the first ones replaced by bytes (what OverwriteFileStart
+// writes). Throws IoError when the file exists but cannot be read.
+std::string WithStartReplaced(const std::filesystem::path& file, std::string_view bytes);
 
 // Writes bytes at offset 0 and keeps whatever the file holds past them (an existing file is
 // never truncated); creates the file when missing.

@@ -41,13 +41,22 @@ int main(int argc, char** argv) {
     return "Hata: " + std::string(error.what()) + "\nKomutlar için: orvanta-cli --help\n";
   });
   const std::string command_line = CommandLineText(argc, argv);
-  app.parse_complete_callback([&] { StartCommandLog(context, command_line); });
+  app.parse_complete_callback([&] {
+    StartCommandLog(context, command_line);
+    if (!app.get_subcommands().empty()) {
+      context.ClaimDataRoot(app.get_subcommands().front()->get_name());
+    }
+  });
   AddAllCommands(app, context);
   int exit_code = 0;
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
     exit_code = app.exit(error);
+  } catch (const DataRootBusyError& error) {
+    std::cerr << "Hata: " << error.what() << "\n";
+    orvanta::log::Write("orvanta-cli", "main", std::string("Hata: ") + error.what());
+    exit_code = kExitDataRootBusy;
   } catch (const std::exception& error) {
     std::cerr << "Hata: " << error.what() << "\n";
     orvanta::log::Write("orvanta-cli", "main", std::string("Hata: ") + error.what());

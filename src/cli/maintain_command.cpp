@@ -1,11 +1,24 @@
 #include <iostream>
 #include <map>
 
-#include "cli/commands.h"
 #include "archive/automatic_backup.h"
+#include "base/io_error.h"
+#include "cli/commands.h"
 #include "workflows/file_maintenance.h"
+#include "workflows/set_repair.h"
 
 namespace orvanta::cli {
+namespace {
+
+// Full maintenance of a set that does not open: the damaged files are kept, the set is read
+// tolerantly, repaired and saved, and every repair is printed.
+void RepairSet(CliContext& context, AutomaticBackup& backup) {
+  SchoolData data(context.DriveRoot());
+  const SetRepairReport report = RepairUnopenedSet(data, context.clock(), backup.Step());
+  std::cout << RepairMessage(report) << "\n";
+}
+
+}  // namespace
 
 void AddMaintainCommand(CLI::App& app, CliContext& context) {
   CLI::App* command = app.add_subcommand(
@@ -27,9 +40,16 @@ void AddMaintainCommand(CLI::App& app, CliContext& context) {
       ->check(CLI::IsMember(choices));
   command->callback([&context] {
     const MaintenanceChoice choice = choices.at(choice_name);
-    SchoolData& data = context.Data();
     AutomaticBackup backup(context.clock());
-    SetMaintenance(data, choice, backup.Step());
+    SchoolData* data = nullptr;
+    try {
+      data = &context.Data();
+    } catch (const DamagedFileError& error) {
+      if (choice != MaintenanceChoice::kFull) throw;
+      std::cout << error.what() << "\n";
+      return RepairSet(context, backup);
+    }
+    SetMaintenance(*data, choice, backup.Step());
     std::cout << MaintenanceCaption(choice) << ": tamamlandı.\n";
   });
 }

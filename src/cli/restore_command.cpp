@@ -1,33 +1,22 @@
 #include <iostream>
 
-#include "cli/commands.h"
 #include "archive/restore_archive.h"
-#include "base/file_access.h"
+#include "base/io_error.h"
+#include "cli/commands.h"
 #include "data/program_set_io.h"
-#include "data/record_file.h"
 
 namespace orvanta::cli {
-namespace {
-
-// The folder of the current program set, found from prog.prg alone: a restore must work even
-// when the set's own files are too damaged to open.
-std::filesystem::path OpenSetFolder(const CliContext& context) {
-  const DataPaths paths(context.DriveRoot());
-  RecordList<ProgType> sets;
-  LoadList(sets, ResolveFileName(paths.data_root, kProgFile));
-  return CurrentSetFolder(paths, sets);
-}
-
-}  // namespace
 
 void AddRestoreCommand(CLI::App& app, CliContext& context) {
-  CLI::App* command =
-      app.add_subcommand("restore", "Yedek dosyasını açık programın dosyalarına geri yükler");
+  CLI::App* command = app.add_subcommand(
+      "restore", "Yedek dosyasını açık programın dosyalarına geri yükler ve programı açar");
   static std::string file;
   file.clear();
   command->add_option("FILE", file, "Yedek dosyası (.zip)")->required();
   command->callback([&context] {
-    const std::filesystem::path folder = OpenSetFolder(context);
+    // Found from prog.prg alone: a restore must work even when the set's own files are too
+    // damaged to open.
+    const std::filesystem::path folder = CurrentSetFolderFromFile(DataPaths(context.DriveRoot()));
     if (!std::filesystem::is_directory(folder)) {
       std::cerr << "Hata: program klasörü yok: " << PathText(folder)
                 << " (önce \"init\" çalıştırın)\n";
@@ -35,6 +24,8 @@ void AddRestoreCommand(CLI::App& app, CliContext& context) {
     }
     RestoreArchive(folder, std::filesystem::u8path(file));
     std::cout << "Geri alma işlemi tamamlanmıştır.\n";
+    context.Data();  // opens the restored set: a restore that does not open is no way out
+    std::cout << "Program açıldı: " << PathText(folder) << "\n";
   });
 }
 

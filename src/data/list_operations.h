@@ -19,7 +19,8 @@ T SetDefaults(const RecordList<T>& list) {
   return record;
 }
 
-// REQUIRES: fewer than 5000 records and record.No not in use (SetDefaults gives such a record).
+// Throws ListFullError (nothing changed) when the list holds 5000 records already.
+// REQUIRES: record.No not in use (SetDefaults gives such a record).
 void Insert(SchoolData& data, const ProgType& record);
 void Insert(SchoolData& data, const LessonType& record);  // then sorts lessons by name
 void Insert(SchoolData& data, const ClssType& record);

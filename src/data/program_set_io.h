@@ -3,8 +3,11 @@
 // Opening and saving a whole program set, and the option and global records.
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "base/clock.h"
+#include "base/file_system.h"
 #include "data/school_data.h"
 
 namespace orvanta {
@@ -21,28 +24,48 @@ inline constexpr const char* kOptionFile = "option.prg";
 inline constexpr const char* kGlobalFile = "global.prg";
 inline constexpr const char* kFirstSetName = "HAFTALIK DERS PROGRAMI";
 
-// The opening sequence: loads the program-set list (creating the first set on an empty
+// The opening sequence: finishes or discards a save that was cut off (save_transaction.h; not
+// while data is read-only), loads the program-set list (creating the first set on an empty
 // installation), finds the open set, creates its folders, reads the option record, every record
 // list, the pay settings of the school year and the global record. Missing files are created.
 // Throws IoError or DamagedFileError; the lists, records and paths of data are then unchanged
 // (files and folders already created stay).
 void OpenProgramSet(SchoolData& data, const Clock& clock);
 
+// The opening sequence for a set that does not open: what can be read is kept (tolerant_records.h;
+// an option.prg too short for its record is set to the defaults), and the returned Turkish lines
+// describe every repair. Throws WriteRefusedError while data is read-only, IoError when a file
+// cannot be read at all; data is then unchanged.
+std::vector<std::string> OpenProgramSetTolerantly(SchoolData& data, const Clock& clock);
+
+// The folder a restore writes into: the open set's, or while no set is open, that of the set that
+// failed to open (CurrentSetFolderFromFile). Throws IoError when prog.prg cannot be read.
+std::filesystem::path RestoreTargetFolder(const SchoolData& data);
+
 // The last step of the saving sequence: the automatic backup of the saved set
 // (AutomaticBackup::Step in archive/automatic_backup.h). It runs while the save flag is
 // still set, so a save started from an event handled during the backup returns at once.
 using SaveStep = std::function<void(SchoolData&)>;
 
-// The saving sequence: option record, prog.prg, the six lists, global record, then backup_step
-// when one is given. Returns at once when a save is already in progress. Throws IoError; files
-// already written stay written.
-void SaveAll(SchoolData& data, const SaveStep& backup_step = {});
+// The saving sequence: option record, prog.prg, the six lists and the global record written as
+// one save that lands whole or not at all (save_transaction.h), then backup_step when one is
+// given. Returns at once when a save is already in progress. Throws WriteRefusedError while no
+// set is open or data is read-only (nothing is written then), IoError when a file cannot be
+// written (the files are then wholly the old ones, or wholly the new ones from the next open on).
+void SaveAll(SchoolData& data, const SaveStep& backup_step = {},
+             FileSystem& file_system = RealFileSystem());
 
+// The writers below throw WriteRefusedError while no set is open or data is read-only.
 void ReadOptionRecord(SchoolData& data);
 void WriteOptionRecord(const SchoolData& data);
 void ReadGlobalRecord(SchoolData& data);
 void WriteGlobalRecord(const SchoolData& data);
 void SaveProgList(const SchoolData& data);
+
+// The folder of the set prog.prg marks as current, read from prog.prg alone, so that a set whose
+// own files are too damaged to open can still be restored or repaired. Records of prog.prg that
+// cannot be read are passed over. Throws IoError when prog.prg cannot be read.
+std::filesystem::path CurrentSetFolderFromFile(const DataPaths& paths);
 
 // The folder of the open set: that of the first set with Current = 1, else that of set 1.
 std::filesystem::path CurrentSetFolder(const DataPaths& paths, const RecordList<ProgType>& sets);

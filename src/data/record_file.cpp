@@ -93,17 +93,23 @@ void LoadList(RecordList<T>& list, const std::filesystem::path& file) {
 }
 
 template <typename T>
-void SaveList(const RecordList<T>& list, const std::filesystem::path& file) {
+std::string ListBytes(const RecordList<T>& list) {
   std::string bytes;
   bytes.reserve(static_cast<size_t>(list.Count()) * sizeof(T));
   for (const T& record : list) bytes.append(reinterpret_cast<const char*>(&record), sizeof(T));
-  WriteFileAtomically(file, bytes);
+  return bytes;
+}
+
+template <typename T>
+void SaveList(const RecordList<T>& list, const std::filesystem::path& file) {
+  WriteFileAtomically(file, ListBytes(list));
 }
 
 #define ORVANTA_RECORD_FILE(T)                                                               \
   template std::vector<T> ParseRecords<T>(const std::string&, const std::filesystem::path&); \
   template void LoadList<T>(RecordList<T>&, const std::filesystem::path&);                   \
-  template void SaveList<T>(const RecordList<T>&, const std::filesystem::path&);
+  template void SaveList<T>(const RecordList<T>&, const std::filesystem::path&);             \
+  template std::string ListBytes<T>(const RecordList<T>&);
 ORVANTA_RECORD_FILE(ProgType)
 ORVANTA_RECORD_FILE(LessonType)
 ORVANTA_RECORD_FILE(ClssType)

@@ -36,6 +36,10 @@ void LoadList(RecordList<T>& list, const std::filesystem::path& file);
 template <typename T>
 void SaveList(const RecordList<T>& list, const std::filesystem::path& file);
 
+// The file image of a list: its records in list order.
+template <typename T>
+std::string ListBytes(const RecordList<T>& list);
+
 template <typename T>
 std::string RecordBytes(const T& record) {
   return std::string(reinterpret_cast<const char*>(&record), sizeof(T));

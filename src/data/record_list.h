@@ -10,12 +10,23 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
 #include "data/record_types.h"
 
 namespace orvanta {
+
+inline constexpr const char* kListFullMessage =
+    "Bu listeye en fazla 5000 kayıt girilebilir; yeni kayıt eklenmedi.";
+
+// A record added to a list that holds 5000 already: its No would repeat one in use, and the file
+// would no longer open. The message is kListFullMessage.
+class ListFullError : public std::runtime_error {
+ public:
+  ListFullError() : std::runtime_error(kListFullMessage) {}
+};
 
 template <typename T>
 class RecordList {
@@ -51,8 +62,10 @@ class RecordList {
     return 1;
   }
 
-  // REQUIRES: Count() < 5000 and record.No is not in use.
+  // Throws ListFullError (the list unchanged) when it holds 5000 records already: the one place
+  // every list refuses its 5001st record. REQUIRES: record.No is not in use.
   void Append(const T& record) {
+    if (Count() >= kMaxRecords) throw ListFullError();
     records_.push_back(record);
     Reindex();
   }

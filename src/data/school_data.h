@@ -37,10 +37,16 @@ struct SchoolData {
   RecordList<DutyType> duties;
 
   bool save_in_progress = false;
+  // Set when another program holds the data root: nothing may be written (write_guard.h).
+  bool read_only = false;
 
   std::filesystem::path PaySettingsFile() const {
     return paths.PayFolder(school_year) / "option.ts2";
   }
 };
+
+// True once a program set has been opened into data. While it is false (no open yet, or the first
+// open failed) the lists hold nothing that belongs in any file.
+inline bool SetIsOpen(const SchoolData& data) { return !data.set_folder.empty(); }
 
 }  // namespace orvanta

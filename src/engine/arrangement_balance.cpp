@@ -59,12 +59,13 @@ ArrangementOutcome BalanceDailyLoads(ArrangementRun& run, int teacher_no) {
   TeacherType* teacher = run.data.teachers.Find(teacher_no);
   if (teacher == nullptr) return ArrangementOutcome::kFailed;
   const DailyLoadSpread spread = MeasureDailyLoads(*teacher, DaysInUse(run.data));
-  // Left as it was when nothing runs: a target of -1 would switch the daily maximum off for
-  // every later command, and any other one would bind them to a maximum no step asked for.
-  if (!spread.WorthBalancing()) return ArrangementOutcome::kNothingRun;
   int32_t& daily_maximum = RunValueOf(*teacher, RunValue::kDailyMaximum);
   const int own_maximum = daily_maximum;
-  daily_maximum = spread.Target();
+  // The daily maximum becomes the target also when nothing runs, so the commands that follow
+  // keep the heaviest day from growing back. Without a day above two hours the target is -1,
+  // which would switch the daily-maximum rule off for them: the maximum is then left alone.
+  if (spread.Target() >= 0) daily_maximum = spread.Target();
+  if (!spread.WorthBalancing()) return ArrangementOutcome::kNothingRun;
   bool success = false;
   for (int attempt = 1; !success && !run.Stopped() && attempt <= run.AttemptsBound(); ++attempt) {
     run.search.phase = {attempt, kArrangementPass};

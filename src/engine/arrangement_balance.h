@@ -29,11 +29,11 @@ DailyLoadSpread MeasureDailyLoads(const TeacherType& teacher, int days_in_use);
 // every other try is rolled back.
 bool BalancingStep(ArrangementRun& run, int teacher_no, int target);
 
-// Nothing when the loads are even enough (kNothingRun; the daily maximum is as before).
-// Otherwise the teacher's daily maximum becomes the target and steps run attempt by attempt
-// until one succeeds, the run is stopped or the attempts bound is reached. On success the
-// teacher keeps the target as daily maximum; on failure it gets its own back and the grids are as
-// they were.
+// The teacher's daily maximum becomes the target (left alone when the target is -1). When the
+// loads are even enough nothing runs (kNothingRun) and the teacher keeps the target. Otherwise
+// steps run attempt by attempt until one succeeds, the run is stopped or the attempts bound is
+// reached. On success the teacher keeps the target as daily maximum; on failure it gets its own
+// back and the grids are as they were.
 ArrangementOutcome BalanceDailyLoads(ArrangementRun& run, int teacher_no);
 
 }  // namespace orvanta

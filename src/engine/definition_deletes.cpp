@@ -67,6 +67,27 @@ void DeleteTeacher(SchoolData& data, int teacher_no) {
   RecountAll(data);
 }
 
-void DeleteDutyPlace(SchoolData& data, int duty_no) { data.duties.Delete(duty_no); }
+namespace {
+
+// Every cell of a teacher's duty array that names the place becomes 0.
+template <typename Array>
+void ClearPlace(Array& cells, int duty_no) {
+  for (auto& cell : cells.items) {
+    if (cell == duty_no) cell = 0;
+  }
+}
+
+}  // namespace
+
+void DeleteDutyPlace(SchoolData& data, int duty_no) {
+  if (!data.duties.Has(duty_no)) return;
+  // A place number freed here is given to the next place made: no teacher may still name it.
+  for (TeacherType& teacher : data.teachers) {
+    ClearPlace(teacher.dt, duty_no);
+    ClearPlace(teacher.cd1, duty_no);
+    ClearPlace(teacher.cd2, duty_no);
+  }
+  data.duties.Delete(duty_no);
+}
 
 }  // namespace orvanta

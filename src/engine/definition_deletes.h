@@ -24,8 +24,8 @@ void DeleteRoom(SchoolData& data, int room_no);
 // unplaced), deletes the teacher record, RecountAll.
 void DeleteTeacher(SchoolData& data, int teacher_no);
 
-// Deletes the duty place record. (The teachers' duty assignments to the place are removed by the
-// duty roster's own delete, which wraps this one.)
+// Removes the place from every teacher (its duty assignments dt on every day of both shifts, and
+// the standing places cd1 and cd2 that name it), then deletes the duty place record.
 void DeleteDutyPlace(SchoolData& data, int duty_no);
 
 }  // namespace orvanta

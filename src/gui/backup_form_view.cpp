@@ -3,12 +3,14 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -17,6 +19,12 @@
 #include "gui/path_text.h"
 
 namespace orvanta::gui {
+namespace {
+
+// How long the tree may take to load the folders on the way to the one shown.
+constexpr int kPendingMilliseconds = 3000;
+
+}  // namespace
 
 BackupFormView::BackupFormView(TBackupForm& model, AppContext& app, QWidget* parent)
     : ModalScreenDialog(model, app, parent),
@@ -41,7 +49,19 @@ BackupFormView::BackupFormView(TBackupForm& model, AppContext& app, QWidget* par
     folder_tree_->hideColumn(column);
   }
   connect(folder_tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-          [this](const QModelIndex& current) { ChooseFolder(folders_->filePath(current)); });
+          [this](const QModelIndex& current) { TreeFolderChanged(current); });
+  connect(folder_tree_, &QTreeView::clicked, this, [this](const QModelIndex& index) {
+    pending_folder_.clear();
+    ChooseFolder(folders_->filePath(index));
+  });
+  connect(folders_, &QFileSystemModel::directoryLoaded, this,
+          [this](const QString& loaded) { FolderLoaded(loaded); });
+  // The model sorts a loaded folder later, which moves the rows under the view.
+  connect(folders_, &QAbstractItemModel::layoutChanged, this, [this] {
+    if (!pending_folder_.isEmpty()) {
+      folder_tree_->scrollTo(folder_tree_->currentIndex(), QAbstractItemView::PositionAtCenter);
+    }
+  });
 
   file_grid_ = new ModelGridWidget(this);
   file_grid_->setObjectName("lvFile");
@@ -96,7 +116,9 @@ BackupFormView::~BackupFormView() { file_grid_->SetModel(nullptr); }
 
 void BackupFormView::Activate() {
   model_.FormActivate();
+  pending_folder_ = QDir::cleanPath(QStringFromPath(model_.folder()));
   ShowFolder();
+  QTimer::singleShot(kPendingMilliseconds, this, [this] { pending_folder_.clear(); });
 }
 
 void BackupFormView::ChooseFolder(const QString& folder) {
@@ -105,12 +127,30 @@ void BackupFormView::ChooseFolder(const QString& folder) {
   ShowFolder();
 }
 
-void BackupFormView::ShowFolder() {
-  const QString folder = QDir::cleanPath(QStringFromPath(model_.folder()));
+void BackupFormView::TreeFolderChanged(const QModelIndex& current) {
+  if (pending_folder_.isEmpty()) ChooseFolder(folders_->filePath(current));
+}
+
+void BackupFormView::SelectInTree(const QString& folder) {
   const QSignalBlocker block_tree(folder_tree_->selectionModel());
   const QModelIndex index = folders_->index(folder);
+  for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent()) {
+    folder_tree_->expand(parent);  // loads its folders, which FolderLoaded hears of
+  }
   folder_tree_->setCurrentIndex(index);
-  folder_tree_->scrollTo(index);
+  folder_tree_->scrollTo(index, QAbstractItemView::PositionAtCenter);
+}
+
+void BackupFormView::FolderLoaded(const QString& loaded) {
+  if (pending_folder_.isEmpty()) return;
+  const QString prefix = loaded.endsWith('/') ? loaded : loaded + '/';
+  if (pending_folder_ == loaded || pending_folder_.startsWith(prefix))
+    SelectInTree(pending_folder_);
+}
+
+void BackupFormView::ShowFolder() {
+  const QString folder = QDir::cleanPath(QStringFromPath(model_.folder()));
+  SelectInTree(folder);
   const QSignalBlocker block_drives(drives_);
   for (int item = 0; item < drives_->count(); ++item) {
     if (folder.startsWith(QDir::cleanPath(drives_->itemText(item)), Qt::CaseInsensitive)) {

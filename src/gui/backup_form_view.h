@@ -31,7 +31,17 @@ class BackupFormView : public ModalScreenDialog {
  private:
   // Shows the model's folder in the drive chooser and the tree without reporting it back.
   void ShowFolder();
+  void SelectInTree(const QString& folder);
+  void FolderLoaded(const QString& loaded);
   void ChooseFolder(const QString& folder);
+  // A change of the tree's current folder; ignored while the model's folder is pending (the tree
+  // then moves on its own as it fills), except when the user clicked.
+  void TreeFolderChanged(const QModelIndex& current);
+
+  // The folder shown on activation: the tree's model loads and sorts folders in the background,
+  // so for the first few seconds the folder stays pending, is selected again as each folder on
+  // its way loads and kept in view as they are sorted.
+  QString pending_folder_;
 
   TBackupForm& model_;
   BackupFileGrid grid_model_;

@@ -3,6 +3,7 @@
 
 #include <QCommandLineParser>
 
+#include "app/data_root_claim.h"
 #include "app/program_event_log.h"
 #include "data/paths.h"
 #include "gui/desktop_program.h"
@@ -43,8 +44,12 @@ int main(int argc, char** argv) {
     ProgramEventLog event_log;
     gui::DesktopProgram program(drive_root, clock, event_log);
     app.ReportErrorsTo(event_log, program.ui());
-    program.main_window().show();
-    result = app.exec();
+    // Held until the program ends: a second program on this data root opens it read-only.
+    const DataRootClaim claim = ClaimDataRoot(program.data(), program.ui());
+    if (!claim.quit) {
+      program.main_window().show();
+      result = app.exec();
+    }
   }
   log::Stop();
   return result;

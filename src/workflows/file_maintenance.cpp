@@ -5,6 +5,7 @@
 
 #include "workflows/rebuild.h"
 #include "data/recount.h"
+#include "data/write_guard.h"
 #include "engine/class_lessons.h"
 #include "engine/definition_deletes.h"
 #include "engine/member_edits.h"
@@ -161,6 +162,7 @@ const char* MaintenanceCaption(MaintenanceChoice choice) {
 
 void FullFileMaintenance(SchoolData& data, const SaveStep& backup_step,
                          const ProcessEvents& process_events) {
+  RequireWritableSet(data);
   RepairMemberLists(data);
   RebuildAfterDefinitionsChange(data, process_events);
   CountTeacherHours(data);
@@ -169,6 +171,7 @@ void FullFileMaintenance(SchoolData& data, const SaveStep& backup_step,
 
 void SetMaintenance(SchoolData& data, MaintenanceChoice choice, const SaveStep& backup_step,
                     const ProcessEvents& process_events) {
+  RequireWritableSet(data);  // before the operation: it must not change lists that are not saved
   switch (choice) {
     case MaintenanceChoice::kFull:
       FullFileMaintenance(data, backup_step, process_events);

@@ -30,11 +30,14 @@ const char* MaintenanceCaption(MaintenanceChoice choice);
 // 5. the rebuild after definitions change;
 // 6. each teacher's LTP and PUT are counted from its grid;
 // 7. save all, with backup_step.
-// Throws IoError from the save; the lists are then repaired in memory.
+// Throws WriteRefusedError (nothing done) while no set is open or data is read-only (a set that
+// does not open is repaired by RepairUnopenedSet, set_repair.h); IoError from the save, the lists
+// are then repaired in memory.
 void FullFileMaintenance(SchoolData& data, const SaveStep& backup_step = {},
                          const ProcessEvents& process_events = {});
 
-// SetMaintenance: the chosen operation, then save all with backup_step. Throws IoError.
+// SetMaintenance: the chosen operation, then save all with backup_step. Throws WriteRefusedError
+// (nothing done) while no set is open or data is read-only, IoError from the save.
 void SetMaintenance(SchoolData& data, MaintenanceChoice choice, const SaveStep& backup_step = {},
                     const ProcessEvents& process_events = {});
 

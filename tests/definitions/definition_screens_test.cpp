@@ -381,6 +381,7 @@ TEST_F(DefinitionScreensTest, DayFieldsStoreIntoTheClassAndF5CopiesThePreviousCl
 }
 
 TEST_F(DefinitionScreensTest, DaysAndHoursDialogWritesTheOptionRecord) {
+  h_.OpenSet();  // with no set open the option record is written nowhere
   TDLCEditForm dialog(h_.app);
   dialog.FieldChange(0, "Pazartesi Günü Uzun");
   dialog.FieldChange(14, "08:30:00");

@@ -41,15 +41,23 @@ TEST_F(BalancingTest, SixTwoSixFourFourMovesOneBlockOffASixHourDay) {
   ExpectSound();
 }
 
-TEST_F(BalancingTest, FourThreeFourThreeFourIsLeftAlone) {
+TEST_F(BalancingTest, FourThreeFourThreeFourIsLeftAloneButKeepsTheTargetAsDailyMaximum) {
   PutRows({{1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}, {1, 3, 5}});
   Arrangement arrangement(data(), control_);
   const std::string before = Snapshot();
   const ArrangementOutcome outcome = arrangement.BalanceDailyLoads(teacher_);
   EXPECT_EQ(outcome, ArrangementOutcome::kNothingRun);
   EXPECT_EQ(ArrangementMessage(outcome), "");
-  EXPECT_EQ(Snapshot(), before);  // the daily maximum included
-  EXPECT_EQ(DailyMaximum(), 7);
+  EXPECT_EQ(DailyMaximum(), 3) << "one below the heaviest day";
+  RunValueOf(Teacher(teacher_), RunValue::kDailyMaximum) = 7;
+  EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(BalancingTest, WithoutADayAboveTwoHoursTheDailyMaximumStaysOn) {
+  PutRows({{1, 2, 3, 4, 5}, {1, 2, 3}});
+  Arrangement arrangement(data(), control_);
+  EXPECT_EQ(arrangement.BalanceDailyLoads(teacher_), ArrangementOutcome::kNothingRun);
+  EXPECT_EQ(DailyMaximum(), 7) << "-1 would switch the rule off";
 }
 
 TEST_F(BalancingTest, WhenNoBlockCanLeaveTheGridsAndDailyMaximumAreAsBefore) {

@@ -76,13 +76,29 @@ TEST_F(DefinitionDeletesTest, DeletingALessonDeletesItsClassLessonsAndActivityMa
   ExpectSound();
 }
 
-TEST_F(DefinitionDeletesTest, DeletingADutyPlaceDropsTheRecord) {
-  DutyType duty{};
-  duty.No = 1;
-  duty.RecNo = 1;
-  data().duties.Append(duty);
+TEST_F(DefinitionDeletesTest, DeletingADutyPlaceDropsTheRecordAndEveryTeachersDutyThere) {
+  for (int no : {1, 2}) {
+    DutyType duty{};
+    duty.No = no;
+    duty.RecNo = no;
+    data().duties.Append(duty);
+  }
+  TeacherType& teacher = school_.Teacher(teacher_);
+  teacher.dt(1, 5) = 1;
+  teacher.dt(2, 420) = 1;
+  teacher.dt(1, 6) = 2;
+  teacher.cd1(2, 3) = 1;
+  teacher.cd2(1, 7) = 2;
+
   DeleteDutyPlace(data(), 1);
-  EXPECT_TRUE(data().duties.Empty());
+
+  EXPECT_FALSE(data().duties.Has(1));
+  EXPECT_TRUE(data().duties.Has(2));
+  EXPECT_EQ(teacher.dt(1, 5), 0);
+  EXPECT_EQ(teacher.dt(2, 420), 0);
+  EXPECT_EQ(teacher.cd1(2, 3), 0);
+  EXPECT_EQ(teacher.dt(1, 6), 2) << "another place's duty stays";
+  EXPECT_EQ(teacher.cd2(1, 7), 2);
 }
 
 }  // namespace
