@@ -14,7 +14,7 @@
 #include "cli/unattended_run.h"
 #include "data/record_defaults.h"
 #include "engine/auto_placement.h"
-#include "engine/demo_school.h"
+#include "demo/demo_school.h"
 #include "peak_memory.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "app/event_log.h"
 #include "app/screen_registry.h"
 #include "app/user_interface.h"
-#include "data/clock.h"
+#include "base/clock.h"
 #include "data/school_data.h"
 
 namespace orvanta {

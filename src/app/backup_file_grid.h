@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "app/backup_form.h"
-#include "screens/grid_model.h"
+#include "app/grid_model.h"
 
 namespace orvanta {
 

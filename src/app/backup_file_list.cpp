@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <tuple>
 
-#include "data/archive/local_time_arithmetic.h"
+#include "base/local_time_arithmetic.h"
 
 namespace orvanta {
 namespace {

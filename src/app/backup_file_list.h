@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/archive/archive_folder.h"
+#include "archive/archive_folder.h"
 
 namespace orvanta {
 

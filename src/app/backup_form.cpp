@@ -4,11 +4,11 @@
 #include <system_error>
 
 #include "app/typed_text.h"
-#include "data/archive/make_archive.h"
-#include "data/archive/named_backup.h"
-#include "data/archive/restore_archive.h"
-#include "data/io_error.h"
-#include "log/utf8_path.h"
+#include "archive/make_archive.h"
+#include "archive/named_backup.h"
+#include "archive/restore_archive.h"
+#include "base/io_error.h"
+#include "base/utf8_path.h"
 
 namespace orvanta {
 namespace {

@@ -19,7 +19,7 @@
 #include "app/field_set.h"
 #include "app/modal_screen.h"
 #include "app/screen_command.h"
-#include "screens/grid_model.h"
+#include "app/grid_model.h"
 
 namespace orvanta {
 

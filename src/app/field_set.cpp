@@ -1,7 +1,7 @@
 #include "app/field_set.h"
 
 #include "app/typed_text.h"
-#include "data/turkish_text.h"
+#include "base/turkish_text.h"
 
 namespace orvanta {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/turkish_text.h"
+#include "base/turkish_text.h"
 
 namespace orvanta {
 

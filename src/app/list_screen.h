@@ -32,7 +32,7 @@
 #include "app/modal_screen.h"
 #include "app/screen_command.h"
 #include "data/record_list.h"
-#include "screens/grid_model.h"
+#include "app/grid_model.h"
 
 namespace orvanta {
 

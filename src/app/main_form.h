@@ -16,7 +16,7 @@
 #include <string_view>
 
 #include "app/app_context.h"
-#include "data/clock.h"
+#include "base/clock.h"
 
 namespace orvanta {
 

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "app/modal_screen.h"
-#include "data/archive/file_maintenance.h"
+#include "workflows/file_maintenance.h"
 
 namespace orvanta {
 

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "data/archive/automatic_backup.h"
-#include "data/archive/pay_initialisation.h"
-#include "data/archive/rebuild.h"
-#include "data/archive/retention_cleaner.h"
+#include "archive/automatic_backup.h"
+#include "workflows/pay_initialisation.h"
+#include "workflows/rebuild.h"
+#include "archive/retention_cleaner.h"
 #include "engine/fixed_positions.h"
 #include "engine/pay_marks.h"
 

@@ -6,8 +6,8 @@
 
 #include "app/app_hooks.h"
 #include "app/event_log.h"
-#include "data/archive/worker_wait.h"
-#include "data/clock.h"
+#include "base/worker_wait.h"
+#include "base/clock.h"
 
 namespace orvanta {
 

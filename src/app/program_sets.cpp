@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
-#include "data/io_error.h"
+#include "base/io_error.h"
 #include "data/program_set_io.h"
 
 namespace orvanta {

@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "screens/grid_model.h"
+#include "app/grid_model.h"
 
 namespace orvanta {
 

@@ -4,8 +4,8 @@
 #include <exception>
 
 #include "app/typed_text.h"
-#include "data/archive/v2_import.h"
-#include "log/utf8_path.h"
+#include "workflows/v2_import.h"
+#include "base/utf8_path.h"
 
 namespace orvanta {
 

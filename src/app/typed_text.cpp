@@ -1,6 +1,6 @@
 #include "app/typed_text.h"
 
-#include "data/turkish_text.h"
+#include "base/turkish_text.h"
 
 namespace orvanta {
 

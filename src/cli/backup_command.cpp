@@ -1,9 +1,9 @@
 #include <iostream>
 
 #include "cli/commands.h"
-#include "data/archive/automatic_backup.h"
-#include "data/archive/named_backup.h"
-#include "data/io_error.h"
+#include "archive/automatic_backup.h"
+#include "archive/named_backup.h"
+#include "base/io_error.h"
 
 namespace orvanta::cli {
 namespace {

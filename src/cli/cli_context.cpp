@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "data/archive/pay_initialisation.h"
+#include "workflows/pay_initialisation.h"
 #include "data/hour_rows.h"
 #include "data/paths.h"
 #include "data/program_set_io.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "data/clock.h"
+#include "base/clock.h"
 #include "data/school_data.h"
 
 namespace orvanta::cli {

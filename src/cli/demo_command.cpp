@@ -4,8 +4,8 @@
 #include "cli/commands.h"
 #include "data/hour_totals.h"
 #include "data/program_set_io.h"
-#include "engine/demo_school.h"
-#include "engine/demo_school_catalogue.h"
+#include "demo/demo_school.h"
+#include "demo/demo_school_catalogue.h"
 
 namespace orvanta::cli {
 namespace {

@@ -1,8 +1,8 @@
 #include <iostream>
 
 #include "cli/commands.h"
-#include "data/archive/automatic_backup.h"
-#include "data/archive/v2_import.h"
+#include "archive/automatic_backup.h"
+#include "workflows/v2_import.h"
 
 namespace orvanta::cli {
 

@@ -2,7 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/commands.h"
-#include "data/io_error.h"
+#include "base/io_error.h"
 #include "data/hour_totals.h"
 
 namespace orvanta::cli {

@@ -1,7 +1,7 @@
 #include <iostream>
 
 #include "cli/commands.h"
-#include "data/io_error.h"
+#include "base/io_error.h"
 
 namespace orvanta::cli {
 

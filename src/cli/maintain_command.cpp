@@ -2,8 +2,8 @@
 #include <map>
 
 #include "cli/commands.h"
-#include "data/archive/automatic_backup.h"
-#include "data/archive/file_maintenance.h"
+#include "archive/automatic_backup.h"
+#include "workflows/file_maintenance.h"
 
 namespace orvanta::cli {
 

@@ -1,8 +1,8 @@
 #include <iostream>
 
 #include "cli/commands.h"
-#include "data/archive/restore_archive.h"
-#include "data/file_access.h"
+#include "archive/restore_archive.h"
+#include "base/file_access.h"
 #include "data/program_set_io.h"
 #include "data/record_file.h"
 

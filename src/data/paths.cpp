@@ -1,6 +1,6 @@
 #include "data/paths.h"
 
-#include "data/turkish_text.h"
+#include "base/turkish_text.h"
 
 namespace orvanta {
 

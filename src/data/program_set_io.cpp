@@ -4,8 +4,8 @@
 #include <cstring>
 #include <memory>
 
-#include "data/archive/pay_settings_file.h"
-#include "data/file_access.h"
+#include "data/pay_settings_file.h"
+#include "base/file_access.h"
 #include "data/list_operations.h"
 #include "data/record_file.h"
 

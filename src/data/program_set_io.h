@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "data/clock.h"
+#include "base/clock.h"
 #include "data/school_data.h"
 
 namespace orvanta {
@@ -29,7 +29,7 @@ inline constexpr const char* kFirstSetName = "HAFTALIK DERS PROGRAMI";
 void OpenProgramSet(SchoolData& data, const Clock& clock);
 
 // The last step of the saving sequence: the automatic backup of the saved set
-// (AutomaticBackup::Step in data/archive/automatic_backup.h). It runs while the save flag is
+// (AutomaticBackup::Step in archive/automatic_backup.h). It runs while the save flag is
 // still set, so a save started from an event handled during the backup returns at once.
 using SaveStep = std::function<void(SchoolData&)>;
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "data/file_access.h"
+#include "base/file_access.h"
 
 namespace orvanta {
 namespace {

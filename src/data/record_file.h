@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "data/io_error.h"
+#include "base/io_error.h"
 #include "data/record_list.h"
 #include "data/records.h"
 

@@ -1,6 +1,6 @@
 #include "data/record_types.h"
 
-#include "data/cp1254.h"
+#include "base/cp1254.h"
 
 namespace orvanta {
 

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "data/archive/pay_settings.h"
+#include "data/pay_settings.h"
 #include "data/paths.h"
 #include "data/record_list.h"
 #include "data/records.h"

@@ -1,4 +1,4 @@
-#include "data/clock.h"
+#include "base/clock.h"
 
 namespace orvanta {
 

@@ -4,7 +4,7 @@
 // holds 1 August. Duty assignments are stored by day index, and the sibling pay product keeps
 // per-week teacher values by the week number of a day index.
 
-#include "data/clock.h"
+#include "base/clock.h"
 
 namespace orvanta {
 

@@ -4,7 +4,7 @@
 
 #include <QKeyEvent>
 
-#include "screens/grid_model.h"
+#include "app/grid_model.h"
 
 namespace orvanta::gui {
 

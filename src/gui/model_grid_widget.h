@@ -8,7 +8,7 @@
 #include <QAbstractScrollArea>
 #include <vector>
 
-#include "screens/grid_model.h"
+#include "app/grid_model.h"
 
 namespace orvanta::gui {
 

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 
-#include "data/turkish_text.h"
+#include "base/turkish_text.h"
 
 namespace orvanta::gui {
 

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "data/cp1254.h"
+#include "base/cp1254.h"
 #include "log/log_time_text.h"
 
 namespace orvanta::log {

@@ -1,7 +1,7 @@
 #include "log/log_folder.h"
 
 #include "log/log_file.h"
-#include "log/utf8_path.h"
+#include "base/utf8_path.h"
 
 namespace orvanta::log {
 

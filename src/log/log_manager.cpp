@@ -7,7 +7,7 @@
 #include "log/log_line.h"
 #include "log/platform_thread_id.h"
 #include "log/utf16le_text.h"
-#include "log/utf8_path.h"
+#include "base/utf8_path.h"
 
 namespace orvanta::log {
 namespace {

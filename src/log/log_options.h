@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "data/clock.h"
+#include "base/clock.h"
 
 namespace orvanta::log {
 

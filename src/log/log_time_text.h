@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "data/clock.h"
+#include "base/clock.h"
 
 namespace orvanta::log {
 

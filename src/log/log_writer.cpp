@@ -6,7 +6,7 @@
 
 #include "log/error_log_file.h"
 #include "log/log_time_text.h"
-#include "log/utf8_path.h"
+#include "base/utf8_path.h"
 
 namespace orvanta::log {
 

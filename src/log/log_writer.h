@@ -7,7 +7,7 @@
 #include <memory>
 #include <thread>
 
-#include "data/clock.h"
+#include "base/clock.h"
 #include "log/log_file.h"
 #include "log/log_message.h"
 #include "log/message_queue.h"

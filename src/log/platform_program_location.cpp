@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "log/program_location.h"
-#include "log/utf8_path.h"
+#include "base/utf8_path.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/archive/pay_settings.h"
+#include "data/pay_settings.h"
 #include "data/school_data.h"
 
 namespace orvanta {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "data/archive/pay_settings.h"
+#include "data/pay_settings.h"
 #include "data/teacher_record.h"
 
 namespace orvanta {

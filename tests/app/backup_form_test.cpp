@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "data/io_error.h"
+#include "base/io_error.h"
 #include "data/list_operations.h"
 #include "data/program_set_io.h"
 #include "support/app_harness.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/io_error.h"
+#include "base/io_error.h"
 #include "data/list_operations.h"
 #include "data/program_set_io.h"
 #include "record_bytes.h"

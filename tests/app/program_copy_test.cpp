@@ -2,7 +2,7 @@
 
 #include "app/prog_copy_form.h"
 #include "app/program_sets.h"
-#include "data/io_error.h"
+#include "base/io_error.h"
 #include "data/list_operations.h"
 #include "data/program_set_io.h"
 #include "record_bytes.h"

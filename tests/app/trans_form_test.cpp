@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "data/archive/archive_error.h"
+#include "archive/archive_error.h"
 #include "data/list_operations.h"
 #include "data/program_set_io.h"
 #include "support/app_harness.h"

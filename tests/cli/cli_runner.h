@@ -10,7 +10,7 @@
 #include <iterator>
 #include <string>
 
-#include "data/archive/archive_test_files.h"
+#include "archive/archive_test_files.h"
 
 namespace orvanta::testing {
 

@@ -4,7 +4,7 @@
 
 #include "cli/command_runner.h"
 #include "data/program_set_io.h"
-#include "engine/demo_school_catalogue.h"
+#include "demo/demo_school_catalogue.h"
 #include "engine/gap_measures.h"
 #include "support/temp_dir.h"
 

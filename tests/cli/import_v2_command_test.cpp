@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/cli_runner.h"
-#include "data/archive/old_files_fixture.h"
+#include "workflows/old_files_fixture.h"
 
 namespace orvanta::testing {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/cp1254.h"
+#include "base/cp1254.h"
 #include "data/record_defaults.h"
 #include "data/record_file.h"
 #include "support/byte_fixture.h"

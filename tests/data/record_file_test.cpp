@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/file_access.h"
+#include "base/file_access.h"
 #include "data/record_file.h"
 #include "support/byte_fixture.h"
 #include "support/temp_dir.h"

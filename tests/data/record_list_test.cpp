@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "data/cp1254.h"
+#include "base/cp1254.h"
 #include "data/list_operations.h"
-#include "data/turkish_text.h"
+#include "base/turkish_text.h"
 
 namespace orvanta {
 namespace {

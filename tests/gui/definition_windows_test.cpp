@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/event_log.h"
-#include "data/clock.h"
+#include "base/clock.h"
 #include "data/record_types.h"
 #include "gui/desktop_program.h"
 #include "gui/main_window.h"

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/clock.h"
+#include "base/clock.h"
 
 namespace orvanta::log::testing {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "data/archive/pay_settings.h"
+#include "data/pay_settings.h"
 #include "data/record_defaults.h"
 #include "data/teacher_record.h"
 

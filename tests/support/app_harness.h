@@ -11,7 +11,7 @@
 #include <string>
 
 #include "app/app_context.h"
-#include "data/clock.h"
+#include "base/clock.h"
 #include "data/school_data.h"
 #include "support/recording_event_log.h"
 #include "support/scripted_user_interface.h"
