@@ -59,6 +59,8 @@ void CompletionSearch::Prepare() {
   run_.journal.SetActive(true);
   run_.journal.Reset();
   placed_at_move_.assign(kMaxRecords + 1, -kTabuTenure);
+  ejections_.assign(kMaxRecords + 1, 0);
+  chain_.clear();
   moves_ = 0;
   restarts_ = 0;
 }
@@ -85,6 +87,7 @@ RunResult CompletionSearch::Run(uint64_t seed, int64_t move_bound) {
       control_.BlockPlaced();
     } else if (++since_best >= kPatience) {
       RestoreBest();
+      chain_.clear();
       since_best = 0;
       control_.LevelChanged(++restarts_);
     }
@@ -102,7 +105,15 @@ bool CompletionSearch::Move() {
     if (common.TX > 0 && common.Pt < common.Wl) incomplete_.push_back(common.No);
   }
   if (incomplete_.empty()) return false;
-  const CommonType* common = data_.commons.Find(incomplete_[random_() % incomplete_.size()]);
+  // The chain goes on with the blocks the last move took out, while they wait.
+  int common_no = 0;
+  while (!chain_.empty() && common_no == 0) {
+    const CommonType* last = data_.commons.Find(chain_.back());
+    chain_.pop_back();
+    if (last != nullptr && last->Pt < last->Wl) common_no = last->No;
+  }
+  if (common_no == 0) common_no = incomplete_[random_() % incomplete_.size()];
+  const CommonType* common = data_.commons.Find(common_no);
   const int n = NextBlockLength(*common);
   if (n <= 0 || n > kHours) return false;
   if (PlaceSomewhere(*common, n)) return true;
@@ -140,7 +151,8 @@ void CompletionSearch::CollectCandidates(const CommonType& common, int n,
       }
       double cost = 1.0 + Noise();
       for (const Placed& block : in_way_) {
-        cost += block.n;
+        // Blocks taken out often are the hard ones: moving them again costs more.
+        cost += block.n * (1.0 + 0.1 * ejections_[block.common_no]);
         if (moves_ - placed_at_move_[block.common_no] < kTabuTenure) cost += kTabuCost;
       }
       candidates.push_back({d, h, cost});
@@ -223,6 +235,10 @@ bool CompletionSearch::TryCandidate(const CommonType& common, int n, const Candi
     return false;
   }
   placed_at_move_[common.No] = moves_;
+  for (const Placed& block : in_way_) {
+    ++ejections_[block.common_no];
+    if (chain_.size() < kMaxRecords) chain_.push_back(block.common_no);
+  }
   return true;
 }
 

@@ -94,6 +94,8 @@ class CompletionSearch {
   std::vector<Placed> in_way_;           // the blocks standing in a candidate's slots
   std::vector<Candidate> candidates_;
   std::vector<int64_t> placed_at_move_;  // by class lesson No: the move that last placed it
+  std::vector<int> ejections_;           // by class lesson No: how often its blocks were taken out
+  std::vector<int> chain_;               // class lessons whose blocks the last moves took out
   std::vector<Placed> best_;
   Score best_score_{0, 0};
   int64_t moves_ = 0;
