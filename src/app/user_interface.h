@@ -39,6 +39,7 @@ enum class ScreenId {
   kDailyLessonCounts,          // TDLCForm "GÜNLÜK DERS SAYILARI"
   kDaysAndHours,               // TDLCEditForm "GÜNLER VE SAATLER"
   kClassLessons,               // TCommonForm
+  kJointLessons,               // TDoCommonForm "ORTAK DERS TANIMLAMA"
   kTeacherAssignmentByLesson,  // TTeLeForm ("Derslere Göre")
   kTeacherAssignmentByClass,   // TTele2Form ("Sınıflara Göre")
   // Timetables: the timetable frame on its teacher, class or room tab.
@@ -48,6 +49,7 @@ enum class ScreenId {
   kNewTable,          // TDumpForm
   // Duty, pay, board.
   kDutyRoster,        // TTeDuForm
+  kDutyPlaces,        // TDutyForm "NÖBET YERLERİ"
   kPaySheet,          // TPlDisForm "EK DERS HESAPLAMA"
   kInformationBoard,  // TPanoForm
 };

@@ -8,6 +8,9 @@
 
 namespace orvanta::cli {
 
+// Every command below, in the order --help lists them.
+void AddAllCommands(CLI::App& app, CliContext& context);
+
 void AddInitCommand(CLI::App& app, CliContext& context);
 void AddInfoCommand(CLI::App& app, CliContext& context);
 void AddBackupCommand(CLI::App& app, CliContext& context);
@@ -18,5 +21,6 @@ void AddDemoCommand(CLI::App& app, CliContext& context);
 void AddCheckCommand(CLI::App& app, CliContext& context);
 void AddArrangeCommand(CLI::App& app, CliContext& context);
 void AddAutoplaceCommand(CLI::App& app, CliContext& context);
+void AddBoardCommand(CLI::App& app, CliContext& context);
 
 }  // namespace orvanta::cli

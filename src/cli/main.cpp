@@ -42,16 +42,7 @@ int main(int argc, char** argv) {
   });
   const std::string command_line = CommandLineText(argc, argv);
   app.parse_complete_callback([&] { StartCommandLog(context, command_line); });
-  AddInitCommand(app, context);
-  AddInfoCommand(app, context);
-  AddBackupCommand(app, context);
-  AddRestoreCommand(app, context);
-  AddMaintainCommand(app, context);
-  AddImportV2Command(app, context);
-  AddDemoCommand(app, context);
-  AddCheckCommand(app, context);
-  AddArrangeCommand(app, context);
-  AddAutoplaceCommand(app, context);
+  AddAllCommands(app, context);
   int exit_code = 0;
   try {
     app.parse(argc, argv);

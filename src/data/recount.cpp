@@ -2,18 +2,10 @@
 
 #include <algorithm>
 
+#include "data/class_lesson_members.h"
+
 namespace orvanta {
 namespace {
-
-bool HasMember(const ANType& members, int32_t count, int no) {
-  const int n = std::clamp(count, 0, kMaxMembers);
-  for (int i = 1; i <= n; ++i) {
-    if (members(i) == no) return true;
-  }
-  return false;
-}
-
-int MemberCount(int32_t count) { return std::clamp(count, 0, kMaxMembers); }
 
 int LessonHours(const SchoolData& data, const CommonType& common) {
   const LessonType* lesson = data.lessons.Find(common.Le);
@@ -73,7 +65,7 @@ void RecountTeacher(const SchoolData& data, TeacherType& teacher) {
   int required = 0;
   teacher.Lm.Fill(Boolean{0});
   for (const CommonType& common : data.commons) {
-    if (!HasMember(common.TN, common.TX, teacher.No)) continue;
+    if (!IsMember(common.TN, common.TX, teacher.No)) continue;
     required += common.Wl;
     for (int k = 0; k < kDays * kHours; ++k) {
       teacher.Lm.items[k] = teacher.Lm.items[k] || common.Lm.items[k];
@@ -99,7 +91,7 @@ void RecountRoom(const SchoolData& data, RoomType& room) {
   int with_teacher = 0;
   room.Lm.Fill(Boolean{0});
   for (const CommonType& common : data.commons) {
-    if (!HasMember(common.RN, common.RX, room.No)) continue;
+    if (!IsMember(common.RN, common.RX, room.No)) continue;
     const int hours = LessonHours(data, common);
     required += hours;
     if (common.TX > 0) with_teacher += hours;
@@ -122,7 +114,7 @@ void RecountClassLoad(SchoolData& data, ClssType& clss) {
   int required = 0;
   int with_teacher = 0;
   for (const CommonType& common : data.commons) {
-    if (!HasMember(common.CN, common.CX, clss.No)) continue;
+    if (!IsMember(common.CN, common.CX, clss.No)) continue;
     const int hours = LessonHours(data, common);
     required += hours;
     if (common.TX > 0) with_teacher += hours;

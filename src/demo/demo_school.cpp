@@ -18,6 +18,11 @@ void UseDemoWeek(SchoolData& data) {
   data.option.hours_in_use = kDemoHours;
   data.days_in_use = kDemoDays;
   data.hour_rows = kDemoHours;
+  // Forty-minute lessons from 08:30 with ten-minute breaks and a lunch break after the fifth,
+  // so the information board has a day to follow.
+  constexpr const char* kStarts[kDemoHours] = {"08:30", "09:20", "10:10", "11:00",
+                                               "11:50", "13:10", "14:00", "14:50"};
+  for (int hour = 1; hour <= kDemoHours; ++hour) data.option.hour_start_texts(hour).SetText(kStarts[hour - 1]);
 }
 
 std::vector<KnownBlock> KnownWeek(const SchoolPlan& plan, const RecordNumbers& numbers) {

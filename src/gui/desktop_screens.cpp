@@ -7,14 +7,21 @@
 #include "gui/option_form_view.h"
 #include "gui/password_forms_view.h"
 #include "gui/trans_form_view.h"
+#include "gui/pano_form_view.h"
+#include "gui/te_du_form_view.h"
+#include "rosters/duty_form.h"
 #include "app/prog_copy_form.h"
 #include "app/prog_form.h"
 #include "definitions/clss_form.h"
+#include "definitions/common_form.h"
+#include "definitions/do_common_form.h"
 #include "definitions/dlc_form.h"
 #include "definitions/les_out_form.h"
 #include "definitions/lesson_form.h"
 #include "definitions/room_form.h"
+#include "gui/common_form_view.h"
 #include "gui/dlc_form_view.h"
+#include "gui/do_common_form_view.h"
 #include "gui/edit_dialog_view.h"
 #include "gui/list_screen_view.h"
 
@@ -67,6 +74,11 @@ void RegisterDesktopScreens(AppContext& app, QtUserInterface& ui) {
   RegisterList<TClssForm>(ScreenId::kClasses, app, ui, "ClssGrid");
   RegisterList<TRoomForm>(ScreenId::kRooms, app, ui, "RoomGrid");
   Register<TDLCForm, DLCFormView>(ScreenId::kDailyLessonCounts, app, ui);
+  RegisterList<TDutyForm>(ScreenId::kDutyPlaces, app, ui, "DutyGrid");
+  Register<TPanoForm, PanoFormView>(ScreenId::kInformationBoard, app, ui);
+  Register<TTeDuForm, TeDuFormView>(ScreenId::kDutyRoster, app, ui);
+  Register<TCommonForm, CommonFormView>(ScreenId::kClassLessons, app, ui);
+  Register<TDoCommonForm, DoCommonFormView>(ScreenId::kJointLessons, app, ui);
   Register<TOptionForm, OptionFormView>(ScreenId::kOptions, app, ui);
   Register<TEnPassForm, EnPassFormView>(ScreenId::kEntryPassword, app, ui);
   Register<TEnPassEditForm, EnPassEditFormView>(ScreenId::kEntryPasswordEdit, app, ui);

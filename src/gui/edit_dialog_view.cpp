@@ -62,7 +62,9 @@ EditDialogView::EditDialogView(EditDialog& model, AppContext& app, QWidget* pare
     layout->addWidget(caption);
     grid_ = new ModelGridWidget(this);
     grid_->setObjectName("Grid");
-    grid_->SetModel(grid);
+    grid_commands_ = std::make_unique<CommandGrid>(
+        *grid, [this](const std::function<void()>& action) { RunCommand(action); });
+    grid_->SetModel(grid_commands_.get());
     layout->addWidget(grid_, 1);
   } else {
     layout->addStretch();
@@ -72,6 +74,15 @@ EditDialogView::EditDialogView(EditDialog& model, AppContext& app, QWidget* pare
 
 EditDialogView::~EditDialogView() {
   if (grid_ != nullptr) grid_->SetModel(nullptr);
+}
+
+void EditDialogView::showEvent(QShowEvent* event) {
+  ModalScreenDialog::showEvent(event);
+  if (grid_ != nullptr) grid_->ScrollTo(grid_commands_->FocusCell());
+  for (int i = 0; i < model_.fields().Count(); ++i) {
+    if (!model_.fields().Spec(i).read_only) return fields_->Widget(i)->setFocus();
+  }
+  if (grid_ != nullptr) grid_->setFocus();
 }
 
 void EditDialogView::Refresh() {

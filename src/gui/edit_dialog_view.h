@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/edit_dialog.h"
+#include "gui/command_grid.h"
 #include "gui/modal_screen_dialog.h"
 
 class QAbstractButton;
@@ -27,10 +28,14 @@ class EditDialogView : public ModalScreenDialog {
 
  protected:
   void Refresh() override;
+  // The cursor goes into the first field one can type into, else into the grid, which shows its
+  // selected cell.
+  void showEvent(QShowEvent* event) override;
 
  private:
   EditDialog& model_;
   std::unique_ptr<FieldWidgets> fields_;
+  std::unique_ptr<CommandGrid> grid_commands_;  // the model's grid, its actions as commands
   ModelGridWidget* grid_ = nullptr;
   std::vector<std::pair<const ScreenCommand*, QAbstractButton*>> buttons_;
 };

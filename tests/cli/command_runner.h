@@ -46,12 +46,7 @@ inline CommandResult RunCommand(const std::filesystem::path& root,
   CLI::App app("orvanta-cli", "orvanta-cli");
   app.add_option("--root", context.root_option);
   app.require_subcommand(1);
-  cli::AddInitCommand(app, context);
-  cli::AddInfoCommand(app, context);
-  cli::AddDemoCommand(app, context);
-  cli::AddCheckCommand(app, context);
-  cli::AddArrangeCommand(app, context);
-  cli::AddAutoplaceCommand(app, context);
+  cli::AddAllCommands(app, context);
 
   std::vector<std::string> words = {"orvanta-cli", "--root", root.string()};
   words.insert(words.end(), args.begin(), args.end());

@@ -15,7 +15,6 @@
 namespace orvanta {
 namespace {
 
-constexpr size_t kRecordSize = 6624;
 
 size_t CategoryOffset(int c) { return 560 + 136 * static_cast<size_t>(c); }
 size_t AbsenceOffset(int row) { return 4776 + 64 * static_cast<size_t>(row - 1); }
@@ -68,7 +67,7 @@ bool AllZero(const std::string& bytes) {
 }
 
 TEST(PaySettingsDefaults, RecordIsOneRecordOfTheFileSize) {
-  EXPECT_EQ(DefaultRecord().size(), kRecordSize);
+  EXPECT_EQ(DefaultRecord().size(), sizeof(PaySettings));
 }
 
 TEST(PaySettingsDefaults, HeadBeforeTheCategoriesHoldsOnlyTheNamedDefaults) {

@@ -15,7 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr size_t kRecordSize = 6624;
 
 std::string Bytes(const PaySettings& settings) {
   return std::string(reinterpret_cast<const char*>(&settings), sizeof(settings));
@@ -63,7 +62,7 @@ TEST_F(PaySettingsFileTest, MissingFileIsCreatedWithTheDefaults) {
 }
 
 TEST_F(PaySettingsFileTest, FileShorterThanOneRecordIsReplacedByTheDefaults) {
-  for (size_t size : {size_t{0}, size_t{100}, kRecordSize - 1}) {
+  for (size_t size : {size_t{0}, size_t{100}, sizeof(PaySettings) - 1}) {
     SCOPED_TRACE("size " + std::to_string(size));
     WriteFile(Pattern(size));
     EXPECT_EQ(Bytes(ReadOrCreatePaySettings(file_)), DefaultBytes());
@@ -72,9 +71,9 @@ TEST_F(PaySettingsFileTest, FileShorterThanOneRecordIsReplacedByTheDefaults) {
 }
 
 TEST_F(PaySettingsFileTest, ExistingFileIsReadAndLeftUnchanged) {
-  const std::string content = Pattern(kRecordSize + 300);
+  const std::string content = Pattern(sizeof(PaySettings) + 300);
   WriteFile(content);
-  EXPECT_EQ(Bytes(ReadOrCreatePaySettings(file_)), content.substr(0, kRecordSize));
+  EXPECT_EQ(Bytes(ReadOrCreatePaySettings(file_)), content.substr(0, sizeof(PaySettings)));
   EXPECT_EQ(FileBytes(), content);
 }
 
@@ -84,12 +83,12 @@ TEST_F(PaySettingsFileTest, CreatingInAMissingFolderThrowsIoError) {
 }
 
 TEST_F(PaySettingsFileTest, WriteReplacesTheFirstRecordAndKeepsWhatFollows) {
-  const std::string content = Pattern(kRecordSize + 300);
+  const std::string content = Pattern(sizeof(PaySettings) + 300);
   WriteFile(content);
   PaySettings settings;
   FillDefaults(settings);
   WritePaySettings(file_, settings);
-  EXPECT_EQ(FileBytes(), DefaultBytes() + content.substr(kRecordSize));
+  EXPECT_EQ(FileBytes(), DefaultBytes() + content.substr(sizeof(PaySettings)));
 }
 
 TEST_F(PaySettingsFileTest, WriteCreatesAMissingFile) {
@@ -100,18 +99,18 @@ TEST_F(PaySettingsFileTest, WriteCreatesAMissingFile) {
 }
 
 TEST_F(PaySettingsFileTest, ReadThenWriteIsByteIdenticalEvenForDamagedLengths) {
-  const std::string content = Pattern(kRecordSize);
+  const std::string content = Pattern(sizeof(PaySettings));
   WriteFile(content);
   WritePaySettings(file_, ReadOrCreatePaySettings(file_));
   EXPECT_EQ(FileBytes(), content);
 }
 
 TEST_F(PaySettingsFileTest, ProbeReadsAnExistingRecord) {
-  const std::string content = Pattern(kRecordSize + 10);
+  const std::string content = Pattern(sizeof(PaySettings) + 10);
   WriteFile(content);
   PaySettings out;
   ASSERT_TRUE(ProbePaySettings(file_, out));
-  EXPECT_EQ(Bytes(out), content.substr(0, kRecordSize));
+  EXPECT_EQ(Bytes(out), content.substr(0, sizeof(PaySettings)));
 }
 
 TEST_F(PaySettingsFileTest, ProbeOfAMissingFileFailsAndCreatesNothing) {

@@ -40,7 +40,7 @@ const ParseCase kParseCases[] = {
     {"LeadingZerosRead", "02+01", 3, true, {2, 1, 0, 0, 0, 0, 0}},
 };
 
-class ParseSettlementFormTest : public testing::TestWithParam<ParseCase> {};
+class ParseSettlementFormTest : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(ParseSettlementFormTest, ReadsOrRefuses) {
   const ParseCase& c = GetParam();
@@ -51,7 +51,7 @@ TEST_P(ParseSettlementFormTest, ReadsOrRefuses) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, ParseSettlementFormTest, testing::ValuesIn(kParseCases),
+INSTANTIATE_TEST_SUITE_P(Forms, ParseSettlementFormTest, ::testing::ValuesIn(kParseCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SettlementFormTextTest, JoinsThePositiveEntries) {

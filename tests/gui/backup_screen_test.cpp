@@ -18,26 +18,11 @@
 #include "gui/modal_runner.h"
 #include "gui/model_grid_widget.h"
 #include "gui_test_registry.h"
+#include "window_test_helpers.h"
 
-namespace {
-
-class SilentLog : public orvanta::EventLog {
- public:
-  void Write(std::string_view, std::string_view, std::string_view) override {}
-};
-
-template <typename Widget>
-Widget* Find(QWidget& window, const char* name) {
-  auto* widget = window.findChild<Widget*>(name);
-  if (widget == nullptr) qFatal("no control %s on %s", name, qPrintable(window.objectName()));
-  return widget;
-}
-
-void Click(QWidget& window, const char* button) {
-  QTest::mouseClick(Find<QPushButton>(window, button), Qt::LeftButton);
-}
-
-}  // namespace
+using orvanta::gui_test::Click;
+using orvanta::gui_test::Find;
+using orvanta::gui_test::SilentLog;
 
 class BackupScreenTest : public QObject {
   Q_OBJECT

@@ -21,46 +21,9 @@
 #include "gui/menu_tile.h"
 #include "gui/modal_runner.h"
 #include "gui_test_registry.h"
+#include "window_test_helpers.h"
 
-namespace {
-
-class SilentLog : public orvanta::EventLog {
- public:
-  void Write(std::string_view, std::string_view, std::string_view) override {}
-};
-
-std::string ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-int Int32At(const std::string& bytes, size_t offset) {
-  int32_t value = 0;
-  std::memcpy(&value, bytes.data() + offset, sizeof value);
-  return value;
-}
-
-std::string ShortStringAt(const std::string& bytes, size_t offset) {
-  return bytes.substr(offset + 1, static_cast<unsigned char>(bytes[offset]));
-}
-
-template <typename Widget>
-Widget* Find(QWidget& window, const char* name) {
-  auto* widget = window.findChild<Widget*>(name);
-  if (widget == nullptr) qFatal("no control %s on %s", name, qPrintable(window.objectName()));
-  return widget;
-}
-
-// Types text key by key, lower case, so the field's Turkish upper-casing is what stores capitals.
-void Type(QWidget& window, const char* field, const QString& text) {
-  QLineEdit* edit = Find<QLineEdit>(window, field);
-  edit->setFocus();
-  for (const QChar character : text) {
-    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(character), Qt::NoModifier);
-  }
-}
-
-}  // namespace
+using namespace orvanta::gui_test;
 
 class DefinitionWindowsTest : public QObject {
   Q_OBJECT

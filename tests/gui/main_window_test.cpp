@@ -23,8 +23,11 @@
 #include "gui/modal_runner.h"
 #include "gui/model_grid_widget.h"
 #include "gui_test_registry.h"
+#include "window_test_helpers.h"
 
 namespace {
+
+using namespace orvanta::gui_test;
 
 using orvanta::gui::DesktopProgram;
 
@@ -38,40 +41,6 @@ class RecordingLog : public orvanta::EventLog {
   }
   std::vector<std::string> lines;
 };
-
-std::string ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-int Int32At(const std::string& bytes, size_t offset) {
-  int32_t value = 0;
-  std::memcpy(&value, bytes.data() + offset, sizeof value);
-  return value;
-}
-
-// A length-prefixed Windows-1254 string at offset.
-std::string ShortStringAt(const std::string& bytes, size_t offset) {
-  return bytes.substr(offset + 1, static_cast<unsigned char>(bytes[offset]));
-}
-
-template <typename Widget>
-Widget* Find(QWidget& window, const char* name) {
-  auto* widget = window.findChild<Widget*>(name);
-  if (widget == nullptr) qFatal("no control %s on %s", name, qPrintable(window.objectName()));
-  return widget;
-}
-
-void Click(QWidget& window, const char* button) {
-  QTest::mouseClick(Find<QPushButton>(window, button), Qt::LeftButton);
-}
-
-// Types text key by key, also letters QTest::keyClicks cannot (it knows only ASCII).
-void Type(QWidget* field, const QString& text) {
-  for (const QChar character : text) {
-    QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(character), Qt::NoModifier);
-  }
-}
 
 // Saves a picture of the window when ORVANTA_GUI_SCREENSHOTS names a folder, so a developer can
 // look at the screens the test went through.

@@ -11,12 +11,8 @@
 namespace orvanta::log {
 namespace {
 
+using testing::ClockThatFails;
 using testing::ExampleTime;
-
-class ClockThatFails : public Clock {
- public:
-  LocalDateTime Now() const override { throw std::runtime_error("no time"); }
-};
 
 std::string Compose(std::string_view text, std::uint32_t thread_id = 0x1A2C) {
   const FixedClock clock(ExampleTime());

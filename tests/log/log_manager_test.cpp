@@ -22,15 +22,11 @@ using ::testing::MatchesRegex;
 using testing::ReadBytes;
 using ::testing::SizeIs;
 using testing::TempFolder;
+using testing::ClockThatFails;
 using testing::Utf16LeLines;
 using testing::Widen;
 
 constexpr int kBannerLines = 4;
-
-class ClockThatFails : public Clock {
- public:
-  LocalDateTime Now() const override { throw std::runtime_error("no time"); }
-};
 
 std::u16string ThreadField(std::uint32_t id) {
   char text[16];

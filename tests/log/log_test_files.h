@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,12 @@
 #include "base/clock.h"
 
 namespace orvanta::log::testing {
+
+// For the paths that must survive a clock that cannot tell the time.
+class ClockThatFails : public Clock {
+ public:
+  LocalDateTime Now() const override { throw std::runtime_error("no time"); }
+};
 
 // A fresh folder below the system's temporary folder, removed with everything in it.
 class TempFolder {

@@ -1,0 +1,19 @@
+#include "cli/commands.h"
+
+namespace orvanta::cli {
+
+void AddAllCommands(CLI::App& app, CliContext& context) {
+  AddInitCommand(app, context);
+  AddInfoCommand(app, context);
+  AddBackupCommand(app, context);
+  AddRestoreCommand(app, context);
+  AddMaintainCommand(app, context);
+  AddImportV2Command(app, context);
+  AddDemoCommand(app, context);
+  AddCheckCommand(app, context);
+  AddArrangeCommand(app, context);
+  AddAutoplaceCommand(app, context);
+  AddBoardCommand(app, context);
+}
+
+}  // namespace orvanta::cli
