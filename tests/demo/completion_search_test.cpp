@@ -30,7 +30,7 @@ class PollBound : public RunControl {
 };
 
 template <typename List>
-std::string Bytes(const List& list) {
+std::string ListBytes(const List& list) {
   std::string bytes;
   for (const auto& record : list) {
     bytes.append(reinterpret_cast<const char*>(&record), sizeof(record));
@@ -39,7 +39,8 @@ std::string Bytes(const List& list) {
 }
 
 std::string PlacementBytes(const SchoolData& data) {
-  return Bytes(data.classes) + Bytes(data.rooms) + Bytes(data.teachers) + Bytes(data.commons);
+  return ListBytes(data.classes) + ListBytes(data.rooms) + ListBytes(data.teachers) +
+         ListBytes(data.commons);
 }
 
 // A tight demo school after a bounded "Otomat" that leaves hours unplaced: the case the
