@@ -4,9 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "cli/bounded_run.h"
 #include "cli/commands.h"
+#include "cli/console_platform.h"
 #include "cli/placement_summary.h"
-#include "cli/unattended_run.h"
 #include "data/program_set_io.h"
 #include "engine/arrangement.h"
 
@@ -16,6 +17,7 @@ namespace {
 struct ArrangeOptions {
   std::string mode;
   int teacher_no = 0;
+  int seconds = 0;
 };
 
 ArrangementOutcome RunMode(Arrangement& arrangement, const ArrangeOptions& options) {
@@ -37,17 +39,28 @@ void RunArrange(CliContext& context, const ArrangeOptions& options) {
     std::cerr << "Bu No'ya sahip bir öğretmen yok: " << options.teacher_no << "\n";
     throw CLI::RuntimeError(1);
   }
-  UnattendedRun control;
+  BoundedRun control(data, options.seconds, std::cerr, StandardErrorIsTerminal());
   Arrangement arrangement(data, control);
   const auto start = std::chrono::steady_clock::now();
+  InstallStopSignals();
   const ArrangementOutcome outcome = RunMode(arrangement, options);
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-  // A failed command has left the grids as they were; only a result is saved.
-  if (outcome != ArrangementOutcome::kFailed) SaveAll(data);
+  control.Finish();
+  const bool stopped = control.stop_reason() != BoundedRun::StopReason::kNone;
+  // A failed command has left the grids as they were; only a result is saved, and what a
+  // stopped run has kept.
+  if (outcome != ArrangementOutcome::kFailed || stopped) SaveAll(data);
+  RestoreStopSignals();
   const std::string_view message = ArrangementMessage(outcome);
   if (!message.empty() && !for_all) std::cout << message << "\n";
   PrintSummary(std::cout, SummarisePlacement(data));
   std::cout << "Süre: " << std::fixed << std::setprecision(2) << elapsed.count() << " sn\n";
+  if (stopped) {
+    if (const int exit_code = ReportStop(control); exit_code != 0) {
+      throw CLI::RuntimeError(exit_code);
+    }
+    return;
+  }
   if (outcome == ArrangementOutcome::kFailed) throw CLI::RuntimeError(1);
 }
 
@@ -66,6 +79,11 @@ void AddArrangeCommand(CLI::App& app, CliContext& context) {
       ->required()
       ->check(CLI::IsMember({"gaps", "gaps-all", "lone", "balance"}));
   command->add_option("--teacher", options->teacher_no, "Öğretmenin No'su")->option_text("NO");
+  command
+      ->add_option("--seconds", options->seconds,
+                   "En çok bu kadar saniye çalışır, sonra Durdur gibi durur ve kaydeder")
+      ->check(CLI::Range(1, 1000000))
+      ->option_text("N");
   command->callback([&context, options] { RunArrange(context, *options); });
 }
 

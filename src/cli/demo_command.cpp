@@ -6,6 +6,7 @@
 #include "data/program_set_io.h"
 #include "demo/demo_school.h"
 #include "demo/demo_school_catalogue.h"
+#include "demo/demo_school_tight.h"
 
 namespace orvanta::cli {
 namespace {
@@ -17,6 +18,7 @@ constexpr const char* kSetNotEmpty =
 struct DemoOptions {
   int classes = demo::kDefaultDemoClasses;
   uint64_t seed = demo::kDefaultDemoSeed;
+  bool tight = false;
 };
 
 void RunDemo(CliContext& context, const DemoOptions& options) {
@@ -25,7 +27,8 @@ void RunDemo(CliContext& context, const DemoOptions& options) {
     std::cerr << kSetNotEmpty << "\n";
     throw CLI::RuntimeError(1);
   }
-  demo::GenerateDemoSchool(data, options.classes, options.seed);
+  const demo::DemoSchool school = demo::GenerateDemoSchool(data, options.classes, options.seed);
+  if (options.tight) demo::TightenDemoSchool(data, school, options.seed);
   SaveAll(data);
   const HourTotals hours = ComputeHourTotals(data);
   std::cout << "Örnek okul kuruldu: " << data.classes.Count() << " sınıf, " << data.teachers.Count()
@@ -46,6 +49,9 @@ void AddDemoCommand(CLI::App& app, CliContext& context) {
       ->check(CLI::Range(1, demo::kMaxDemoClasses))
       ->option_text("N");
   command->add_option("--seed", options->seed, "Aynı tohum aynı okulu verir")->option_text("S");
+  command->add_flag("--tight", options->tight,
+                    "Sıkı okul: öğretmenlerin boş saatlerinin çoğu kapalı, boş günleri izin günü "
+                    "(yine tam yerleşebilir)");
   command->callback([&context, options] { RunDemo(context, *options); });
 }
 

@@ -51,6 +51,7 @@ RunResult AutoPlacement::RunAll(int selected_teacher_no) {
   if (!run_list.empty()) {
     for (auto tour = tours_.rbegin(); tour != tours_.rend(); ++tour) {
       tour_ = *tour;
+      control_.TourChanged(tour_);
       if (ComputeHourTotals(data_).remaining() > 0) {
         search_.stop_code = kRunning;
         for (int teacher_no : run_list) {

@@ -59,45 +59,58 @@ bool BlockSearch::Scan(const CommonType& common, int n, int day, int hour, Mode 
   PollInput();
   const int only_day = finish_day ? FinishDay(common, n) : 0;
   const LessonType* lesson = data_.lessons.Find(common.Le);
+  OpenRuns open_runs;
   for (int d = 1; d <= DaysInUse(data_); ++d) {
     if ((day > 0 && d != day) || (only_day > 0 && d != only_day)) continue;
     const int first = common.LC1(d);
     const int last = std::min(common.LC2(d), kHours);
     if (first <= 0 || last <= 0 || last - first + 1 < n) continue;
+    // Tries change the open marks only for the moment (a displacement holds its block and
+    // frees it again), so the marks of the day are read once for all its tries.
+    CountOpenRuns(common, d, first, last, open_runs);
     for (int h = first; h <= last - n + 1; ++h) {
       if (CrossesSplitHour(lesson, n, h)) continue;
       if ((lesson != nullptr && !lesson->Pb(d, h)) || (hour > 0 && h != hour)) continue;
       if (common.LD(d, h) == d && common.LH(d, h) == h && common.LT(d, h) == n) continue;
-      if (Try(common, n, d, h, mode)) return true;
+      const bool open = common.Mv(d, h) && open_runs[h] >= n;
+      if (Try(common, n, d, h, open, mode)) return true;
       if (stop_code > 0) return false;
     }
   }
   return false;
 }
 
-bool BlockSearch::Try(const CommonType& common, int n, int d, int h, Mode mode) {
-  if (!SlotsOpen(common, n, d, h)) return false;
+// The open test of the core (every member's Mv, the teachers' marks), plus what only the
+// automatic placement respects: the lesson's allowed slots and the classes' out-of-lesson marks.
+// The class lesson's own Mv, which counts at the first hour only, is the caller's.
+void BlockSearch::CountOpenRuns(const CommonType& common, int d, int first, int last,
+                                OpenRuns& runs) const {
+  const LessonType* lesson = data_.lessons.Find(common.Le);
+  std::array<bool, kHours + 2> open;
+  for (int x = first; x <= last; ++x) open[x] = lesson == nullptr || lesson->Pb(d, x);
+  VisitAllMembers(data_, common, [&](const auto& member) {
+    using Member = std::remove_cvref_t<decltype(member)>;
+    for (int x = first; x <= last; ++x) {
+      bool member_open = member.Mv(d, x);
+      if constexpr (kIsTeacher<Member> || std::is_same_v<Member, ClssType>) {
+        member_open = member_open && member.Dd(d, x) <= 0;
+      }
+      open[x] = open[x] && member_open;
+    }
+    return true;
+  });
+  runs[last + 1] = 0;
+  for (int x = last; x >= first; --x) runs[x] = open[x] ? runs[x + 1] + 1 : 0;
+}
+
+bool BlockSearch::Try(const CommonType& common, int n, int d, int h, bool open, Mode mode) {
+  ++tries_;
+  ++tries_per_level_[std::clamp(level_, 0, kCountedLevels - 1)];
+  if (!open) return false;
   if (BlockFree(data_, common.No, d, h, n) && RulesHold(data_, common, n, d, h, phase)) {
     return PlaceBlock(data_, run_, common.No, d, h, n);
   }
   return level_ > 1 && mode == Mode::kDisplace && Displace(common, n, d, h);
-}
-
-// The open test of the core, plus what only the automatic placement respects: the class
-// lesson's own Mv at the first hour, the lesson's allowed slots and the classes' out-of-lesson
-// marks.
-bool BlockSearch::SlotsOpen(const CommonType& common, int n, int d, int h) const {
-  if (!common.Mv(d, h) || !HoursOpen(data_, common.No, d, h, n)) return false;
-  const LessonType* lesson = data_.lessons.Find(common.Le);
-  for (int k = 0; k < n; ++k) {
-    if (lesson != nullptr && !lesson->Pb(d, h + k)) return false;
-  }
-  return VisitMembers(data_.classes, common.CN, common.CX, [&](const ClssType& clss) {
-    for (int k = 0; k < n; ++k) {
-      if (clss.Dd(d, h + k) > 0) return false;
-    }
-    return true;
-  });
 }
 
 bool BlockSearch::Displace(const CommonType& common, int n, int d, int h) {

@@ -10,6 +10,9 @@
 // nothing after construction; it keeps references to the data and the control, which must
 // outlive it. Everything runs on the user-interface thread.
 
+#include <array>
+#include <cstdint>
+
 #include "data/school_data.h"
 #include "engine/placement_journal.h"
 #include "engine/placement_rules.h"
@@ -45,6 +48,13 @@ class BlockSearch {
   int level() const { return level_; }
   PlacementRun& placement() { return run_; }
 
+  // Tries made since construction (a try is one slot tested for one block, open or not), in
+  // total and per level (levels above the last entry count in the last). For measuring the
+  // search; they never steer it.
+  static constexpr int kCountedLevels = 21;
+  int64_t tries() const { return tries_; }
+  const std::array<int64_t, kCountedLevels>& tries_per_level() const { return tries_per_level_; }
+
  private:
   enum class Mode { kDirect, kDisplace };
   struct DisplacedBlock {
@@ -60,8 +70,10 @@ class BlockSearch {
 
   bool Nested(int common_no, int n, int day, int hour);
   bool Scan(const CommonType& common, int n, int day, int hour, Mode mode);
-  bool Try(const CommonType& common, int n, int d, int h, Mode mode);
-  bool SlotsOpen(const CommonType& common, int n, int d, int h) const;
+  // For each hour of a day, how many hours from it on are open to the class lesson.
+  using OpenRuns = std::array<int, kHours + 2>;
+  void CountOpenRuns(const CommonType& common, int d, int first, int last, OpenRuns& runs) const;
+  bool Try(const CommonType& common, int n, int d, int h, bool open, Mode mode);
   bool Displace(const CommonType& common, int n, int d, int h);
   bool EjectAll(const CommonType& common, int n, int d, int h, DisplacedList& displaced);
   bool Eject(int common_no, int d, int h, DisplacedList& displaced);
@@ -78,6 +90,8 @@ class BlockSearch {
   int level_ = 0;
   int depth_ = 0;
   int split_depth_ = 0;
+  int64_t tries_ = 0;
+  std::array<int64_t, kCountedLevels> tries_per_level_{};
 };
 
 }  // namespace orvanta

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 #include "engine/class_lesson_members.h"
@@ -44,6 +45,15 @@ bool MeetsOtherGroup(const SchoolData& data, const TeacherType& teacher, int d, 
   return met_other;
 }
 
+// How many free hours a new block of the teacher may leave to its nearest lesson of the day.
+int GapAllowance(const SchoolData& data, const TeacherType& teacher) {
+  const int most_gaps = RunValueOf(teacher, RunValue::kMostWeekGaps);
+  if (most_gaps <= 0) return 0;
+  const int gaps = GapCount(teacher, DaysInUse(data));
+  if (gaps >= most_gaps) return 0;
+  return std::min(RunValueOf(teacher, RunValue::kLongestGap), most_gaps - gaps);
+}
+
 }  // namespace
 
 bool DaySpreadHolds(const SchoolData& data, const CommonType& common, int n, int d, int h) {
@@ -65,20 +75,21 @@ bool TeacherGapRuleHolds(const SchoolData& data, const TeacherType& teacher, int
   if (RunValueOf(teacher, RunValue::kGapRuleOff) == 1 || teacher.LTP(d) == 0) return true;
   if (h > 1 && teacher.Cm(d, h - 1) > 0) return true;
   if (h + n < kHours && teacher.Cm(d, h + n) > 0) return true;
-  int allowance = 0;
-  const int most_gaps = RunValueOf(teacher, RunValue::kMostWeekGaps);
-  if (most_gaps > 0) {
-    const int gaps = GapCount(teacher, DaysInUse(data));
-    if (gaps < most_gaps) {
-      allowance = std::min(RunValueOf(teacher, RunValue::kLongestGap), most_gaps - gaps);
-    }
-  }
+  // The allowance needs the whole week's gap count; a walk that meets a lesson with no free hour
+  // between holds whenever the allowance cannot be negative, so the count is made only when a
+  // walk needs it.
+  std::optional<int> allowance;
+  const auto within_allowance = [&](int free_hours) {
+    if (free_hours == 0 && RunValueOf(teacher, RunValue::kLongestGap) >= 0) return true;
+    if (!allowance) allowance = GapAllowance(data, teacher);
+    return free_hours <= *allowance;
+  };
   const HourSpan span = Span(teacher.LC1(d), teacher.LC2(d));
   if (teacher.LC1(d) < h) {
     int free_hours = 0;
     for (int x = h - 1; x >= span.first; --x) {
       if (teacher.Cm(d, x) > 0) {
-        if (free_hours <= allowance) return true;
+        if (within_allowance(free_hours)) return true;
         break;
       }
       if (teacher.Mv(d, x) && teacher.Lm(d, x)) ++free_hours;
@@ -87,7 +98,7 @@ bool TeacherGapRuleHolds(const SchoolData& data, const TeacherType& teacher, int
   if (teacher.LC2(d) > h + n) {
     int free_hours = 0;
     for (int x = h + n; x <= span.last; ++x) {
-      if (teacher.Cm(d, x) > 0) return free_hours <= allowance;
+      if (teacher.Cm(d, x) > 0) return within_allowance(free_hours);
       if (teacher.Mv(d, x) && teacher.Lm(d, x)) ++free_hours;
     }
   }

@@ -32,6 +32,8 @@ class RunControl {
   virtual void BlockPlaced() {}
   // A top-level search runs at a new level (the attempt number).
   virtual void LevelChanged(int /*level*/) {}
+  // The automatic placement serves the blocks of this length now (the screen's "tour").
+  virtual void TourChanged(int /*tour*/) {}
 };
 
 }  // namespace orvanta

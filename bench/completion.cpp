@@ -1,0 +1,149 @@
+// Measures "Otomat" and "Otomat" followed by the completion search ("Tamamla") on generated demo
+// schools, normal and tight (demo --tight), and on real schools given as folders of record
+// files: one row per school with the hours to place, the hours each leaves unplaced, the
+// teachers' gaps after each, the seconds each took, Otomat's tries per second of processor time,
+// and whether the result keeps every rule (check --rules) and invariant.
+//
+//   completion [--otomat-seconds S] [--complete-seconds S] [--sizes 12,24,...] [SCHOOL_DIR...]
+//
+// Each run is bounded as `--seconds` bounds it (a stopped Otomat keeps what it placed). Demo
+// schools use the seed of the autoplace benchmark; the completion uses seed 1.
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/bounded_run.h"
+#include "cli/cli_context.h"
+#include "cli/placement_summary.h"
+#include "data/record_defaults.h"
+#include "data/recount.h"
+#include "demo/demo_school.h"
+#include "demo/demo_school_tight.h"
+#include "engine/auto_placement.h"
+#include "engine/completion_search.h"
+#include "engine/invariant_check.h"
+#include "engine/rule_judge.h"
+
+namespace {
+
+using namespace orvanta;
+namespace fs = std::filesystem;
+
+constexpr uint64_t kSeedBase = 1000;
+
+struct Settings {
+  int otomat_seconds = 10;
+  int complete_seconds = 10;
+  std::vector<int> sizes = {12, 24, 48, 96};
+  std::vector<std::string> schools;
+};
+
+struct Measured {
+  int unplaced;
+  int gaps;
+  double seconds;
+};
+
+Measured Measure(SchoolData& data, double seconds) {
+  const cli::PlacementSummary summary = cli::SummarisePlacement(data);
+  return {summary.remaining, summary.gaps, seconds};
+}
+
+void RunSchool(const std::string& name, SchoolData& data, const Settings& settings) {
+  std::ostringstream quiet;
+  const int total = cli::SummarisePlacement(data).total;
+
+  cli::BoundedRun otomat_control(data, settings.otomat_seconds, quiet, false);
+  AutoPlacement otomat(data, otomat_control);
+  auto start = std::chrono::steady_clock::now();
+  const std::clock_t cpu_start = std::clock();
+  otomat.RunAll(0);
+  const double cpu = static_cast<double>(std::clock() - cpu_start) / CLOCKS_PER_SEC;
+  std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+  const Measured after_otomat = Measure(data, elapsed.count());
+  const double tries_per_second = cpu > 0 ? otomat.search().tries() / cpu : 0;
+
+  const int seconds = settings.complete_seconds * (total > 3000 ? 6 : 1);
+  cli::BoundedRun complete_control(data, seconds, quiet, false);
+  CompletionSearch completion(data, complete_control);
+  start = std::chrono::steady_clock::now();
+  completion.Run(/*seed=*/1);
+  elapsed = std::chrono::steady_clock::now() - start;
+  const Measured after_completion = Measure(data, elapsed.count());
+
+  const bool sound = CheckInvariants(data).empty() && JudgeRules(data).empty();
+  std::printf("%-26s %6d | %6d %6d %7.2f %10.0f | %6d %6d %7.2f %8lld | %s\n", name.c_str(), total,
+              after_otomat.unplaced, after_otomat.gaps, after_otomat.seconds, tries_per_second,
+              after_completion.unplaced, after_completion.gaps, after_completion.seconds,
+              static_cast<long long>(completion.moves()), sound ? "yes" : "NO");
+  std::fflush(stdout);
+}
+
+void RunDemo(int classes, bool tight, const Settings& settings) {
+  SchoolData data("/nonexistent");
+  FillDefaults(data.option);
+  const uint64_t seed = kSeedBase + static_cast<uint64_t>(classes);
+  const demo::DemoSchool school = demo::GenerateDemoSchool(data, classes, seed);
+  if (tight) demo::TightenDemoSchool(data, school, seed);
+  RunSchool("demo " + std::to_string(classes) + (tight ? " tight" : ""), data, settings);
+}
+
+// Opens a copy of the school's record files in a fresh data root, as orvanta-cli would.
+void RunRealSchool(const fs::path& folder, const Settings& settings) {
+  const fs::path root = fs::temp_directory_path() / ("orvanta-bench-" + folder.filename().string());
+  fs::remove_all(root);
+  {
+    cli::CliContext init;
+    init.root_option = root.string();
+    init.Data();
+  }
+  const fs::path set = root / "Quillen" / "Orvanta" / "01";
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    if (entry.path().extension() == ".prg") {
+      fs::copy_file(entry.path(), set / entry.path().filename(), fs::copy_options::overwrite_existing);
+    }
+  }
+  cli::CliContext context;
+  context.root_option = root.string();
+  RunSchool(folder.filename().string(), context.Data(), settings);
+  fs::remove_all(root);
+}
+
+std::vector<int> ParseSizes(const char* text) {
+  std::vector<int> sizes;
+  std::stringstream in(text);
+  for (std::string item; std::getline(in, item, ',');) sizes.push_back(std::stoi(item));
+  return sizes;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Settings settings;
+  for (int i = 1; i < argc; ++i) {
+    const bool has_value = i + 1 < argc;
+    if (std::strcmp(argv[i], "--otomat-seconds") == 0 && has_value) {
+      settings.otomat_seconds = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--complete-seconds") == 0 && has_value) {
+      settings.complete_seconds = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--sizes") == 0 && has_value) {
+      settings.sizes = ParseSizes(argv[++i]);
+    } else {
+      settings.schools.push_back(argv[i]);
+    }
+  }
+  std::printf("%-26s %6s | %-36s | %-31s | %s\n", "", "", "Otomat", "Otomat + Tamamla", "");
+  std::printf("%-26s %6s | %6s %6s %7s %10s | %6s %6s %7s %8s | %s\n", "school", "hours", "left",
+              "gaps", "sec", "tries/s", "left", "gaps", "sec", "moves", "rules ok");
+  for (const bool tight : {false, true}) {
+    for (const int classes : settings.sizes) RunDemo(classes, tight, settings);
+  }
+  for (const std::string& folder : settings.schools) RunRealSchool(folder, settings);
+  return 0;
+}

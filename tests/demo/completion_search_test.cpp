@@ -1,0 +1,138 @@
+#include "engine/completion_search.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "data/hour_totals.h"
+#include "data/record_defaults.h"
+#include "demo/demo_school.h"
+#include "demo/demo_school_tight.h"
+#include "engine/auto_placement.h"
+#include "engine/block_operations.h"
+#include "engine/invariant_check.h"
+#include "engine/rule_judge.h"
+
+namespace orvanta::demo {
+namespace {
+
+// Stops a run after a fixed number of polls, so a bounded run is the same on every machine.
+class PollBound : public RunControl {
+ public:
+  explicit PollBound(int polls) : polls_left_(polls) {}
+  RunCommand ProcessPendingInput() override {
+    return --polls_left_ < 0 ? RunCommand::kStop : RunCommand::kNone;
+  }
+
+ private:
+  int polls_left_;
+};
+
+template <typename List>
+std::string ListBytes(const List& list) {
+  std::string bytes;
+  for (const auto& record : list) {
+    bytes.append(reinterpret_cast<const char*>(&record), sizeof(record));
+  }
+  return bytes;
+}
+
+std::string PlacementBytes(const SchoolData& data) {
+  return ListBytes(data.classes) + ListBytes(data.rooms) + ListBytes(data.teachers) +
+         ListBytes(data.commons);
+}
+
+// A tight demo school after a bounded "Otomat" that leaves hours unplaced: the case the
+// completion search is for.
+class CompletionSearchTest : public ::testing::Test {
+ protected:
+  struct Prepared {
+    SchoolData data{"/nonexistent"};
+    DemoSchool school;
+  };
+
+  static const Prepared& Shared() {
+    static const Prepared prepared = [] {
+      Prepared made;
+      FillDefaults(made.data.option);
+      made.school = GenerateDemoSchool(made.data, 8, 11);
+      TightenDemoSchool(made.data, made.school, 11);
+      PollBound bound(3000);
+      AutoPlacement(made.data, bound).RunAll(0);
+      return made;
+    }();
+    return prepared;
+  }
+
+  CompletionSearchTest() : data(Shared().data) {}
+
+  int Unplaced() const { return ComputeHourTotals(data).remaining(); }
+
+  SchoolData data;
+};
+
+TEST_F(CompletionSearchTest, PlacesMoreWithoutBreakingARuleOrMovingTheFixedLesson) {
+  const int before = Unplaced();
+  ASSERT_GT(before, 0) << "the bounded Otomat should leave work for the completion";
+  const CommonType fixed = *data.commons.Find(Shared().school.fixed_common_no);
+  PollBound bound(20000);
+  CompletionSearch completion(data, bound);
+  const RunResult result = completion.Run(/*seed=*/5);
+
+  EXPECT_LT(Unplaced(), before);
+  EXPECT_EQ(result.remaining, Unplaced());
+  EXPECT_EQ(CheckInvariants(data), "");
+  for (const RuleFinding& finding : JudgeRules(data)) {
+    ADD_FAILURE() << DescribeFinding(data, finding);
+  }
+  const CommonType& fixed_after = *data.commons.Find(fixed.No);
+  EXPECT_EQ(0, std::memcmp(&fixed.LH, &fixed_after.LH, sizeof(fixed.LH)));
+}
+
+TEST_F(CompletionSearchTest, SameSeedSameResultAndTheMoveBoundEndsIt) {
+  SchoolData other = data;
+  PollBound bound(1'000'000);
+  CompletionSearch first(data, bound);
+  first.Run(/*seed=*/9, /*move_bound=*/3000);
+  CompletionSearch second(other, bound);
+  second.Run(/*seed=*/9, /*move_bound=*/3000);
+  EXPECT_EQ(PlacementBytes(data), PlacementBytes(other));
+  EXPECT_LE(first.moves(), 3000);
+}
+
+TEST_F(CompletionSearchTest, StoppedAtOnceItKeepsTheStateItFound) {
+  const std::string before = PlacementBytes(data);
+  PollBound stop_now(0);
+  CompletionSearch completion(data, stop_now);
+  completion.Run(/*seed=*/1);
+  EXPECT_EQ(completion.moves(), 0);
+  EXPECT_EQ(PlacementBytes(data), before);
+}
+
+TEST(TightDemoSchool, ItsKnownWeekKeepsEveryRuleAndClosesOnlyFreeSlots) {
+  SchoolData data("/nonexistent");
+  FillDefaults(data.option);
+  const DemoSchool school = GenerateDemoSchool(data, 12, 3);
+  TightenDemoSchool(data, school, 3);
+  PlacementRun run;
+  for (const KnownBlock& block : school.known_week) {
+    if (block.common_no == school.fixed_common_no) continue;
+    ASSERT_TRUE(PlaceBlock(data, run, block.common_no, block.day, block.hour, block.length));
+  }
+  EXPECT_EQ(ComputeHourTotals(data).remaining(), 0);
+  EXPECT_EQ(CheckInvariants(data), "");
+  for (const RuleFinding& finding : JudgeRules(data)) {
+    ADD_FAILURE() << DescribeFinding(data, finding);
+  }
+  int closed = 0;
+  for (const TeacherType& teacher : data.teachers) {
+    for (int d = 1; d <= 5; ++d) {
+      for (int h = 1; h <= 8; ++h) closed += teacher.Cm(d, h) == 0 && !teacher.Mv(d, h);
+    }
+  }
+  EXPECT_GT(closed, data.teachers.Count() * 5) << "a tight school closes many free hours";
+}
+
+}  // namespace
+}  // namespace orvanta::demo
