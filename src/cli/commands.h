@@ -19,5 +19,6 @@ void AddCheckCommand(CLI::App& app, CliContext& context);
 void AddArrangeCommand(CLI::App& app, CliContext& context);
 void AddAutoplaceCommand(CLI::App& app, CliContext& context);
 void AddBoardCommand(CLI::App& app, CliContext& context);
+void AddPayCommand(CLI::App& app, CliContext& context);
 
 }  // namespace orvanta::cli

@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
   AddArrangeCommand(app, context);
   AddAutoplaceCommand(app, context);
   AddBoardCommand(app, context);
+  AddPayCommand(app, context);
   int exit_code = 0;
   try {
     app.parse(argc, argv);

@@ -53,6 +53,7 @@ inline CommandResult RunCommand(const std::filesystem::path& root,
   cli::AddArrangeCommand(app, context);
   cli::AddAutoplaceCommand(app, context);
   cli::AddBoardCommand(app, context);
+  cli::AddPayCommand(app, context);
 
   std::vector<std::string> words = {"orvanta-cli", "--root", root.string()};
   words.insert(words.end(), args.begin(), args.end());
