@@ -132,18 +132,48 @@ class TPlDisForm::WeekGrid : public screens::GridModel {
   screens::GridPos focus_;
 };
 
+// PlGrid: the categories offered for marking by hand, their "Ad-2" on their colours.
+class TPlDisForm::CategoryGrid : public screens::GridModel {
+ public:
+  explicit CategoryGrid(TPlDisForm& form) : form_(form) {}
+
+  int RowCount() const override { return 1 + static_cast<int>(form_.mark_categories_.size()); }
+  int ColumnCount() const override { return 1; }
+  int ColumnWidth(int /*column*/) const override { return 110; }
+  void FillCell(int row, int /*column*/, screens::GridCell& cell) const override {
+    if (row == 0) return cell.lines.push_back("Ek Ders");
+    const int category = form_.mark_categories_[row - 1];
+    cell.lines.push_back(form_.app_.data.pay_settings.categories(category).name2.Text());
+    PaintCategory(form_.app_.data.pay_settings, category, cell);
+    cell.bold = category == form_.mark_category_;
+  }
+  void Changed() const { NotifyChanged(); }
+  screens::GridPos FocusCell() const override {
+    const auto& categories = form_.mark_categories_;
+    const auto found = std::find(categories.begin(), categories.end(), form_.mark_category_);
+    if (found == categories.end()) return {};
+    return {static_cast<int>(found - categories.begin()) + 1, 0};
+  }
+  void SelectCell(screens::GridPos pos) override {
+    if (pos.row >= 1) form_.SelectMarkCategory(form_.mark_categories_[pos.row - 1]);
+    NotifyChanged();
+  }
+
+ private:
+  TPlDisForm& form_;
+};
+
 TPlDisForm::TPlDisForm(AppContext& app)
     : ModalScreen(app, kFormName, kCaption),
       puan_grid_(std::make_unique<TeacherGrid>(*this)),
-      grid1_(std::make_unique<WeekGrid>(*this)) {
-  mark_categories_ = ManualMarkCategories(app_.data.pay_settings);
-  if (!mark_categories_.empty()) mark_category_ = mark_categories_.front();
-}
+      grid1_(std::make_unique<WeekGrid>(*this)),
+      pl_grid_(std::make_unique<CategoryGrid>(*this)) {}
 
 TPlDisForm::~TPlDisForm() = default;
 
 void TPlDisForm::FormActivate() {
   SetPayMarks(app_.data);
+  TakeMarkCategories();
   if (!app_.data.teachers.Has(selected_no_) && !app_.data.teachers.Empty()) {
     selected_no_ = app_.data.teachers.At(0).No;
   }
@@ -185,14 +215,23 @@ void TPlDisForm::CloseBtnClick() {
 
 screens::GridModel& TPlDisForm::PuanGrid() { return *puan_grid_; }
 screens::GridModel& TPlDisForm::Grid1() { return *grid1_; }
+screens::GridModel& TPlDisForm::PlGrid() { return *pl_grid_; }
 
 TeacherType* TPlDisForm::Selected() { return app_.data.teachers.Find(selected_no_); }
 const TeacherType* TPlDisForm::Selected() const { return app_.data.teachers.Find(selected_no_); }
+
+void TPlDisForm::TakeMarkCategories() {
+  const int chosen = mark_category_;
+  mark_categories_ = ManualMarkCategories(app_.data.pay_settings);
+  mark_category_ = mark_categories_.empty() ? 0 : mark_categories_.front();
+  SelectMarkCategory(chosen);
+}
 
 void TPlDisForm::Refresh() {
   sheet_ = ComputePaySheet(app_.data);
   puan_grid_->Changed();
   grid1_->Changed();
+  pl_grid_->Changed();
 }
 
 std::vector<int> ManualMarkCategories(const PaySettings& settings) {

@@ -23,7 +23,8 @@ class TPlDisForm : public ModalScreen {
   explicit TPlDisForm(AppContext& app);
   ~TPlDisForm() override;
 
-  // Marks every lesson slot with its category, recounts every teacher and selects the first
+  // Marks every lesson slot with its category, recounts every teacher, takes the offered
+  // categories from the pay settings and selects the first
   // teacher unless the selected one is still there.
   void FormActivate();
 
@@ -49,13 +50,17 @@ class TPlDisForm : public ModalScreen {
 
   screens::GridModel& PuanGrid();
   screens::GridModel& Grid1();
+  screens::GridModel& PlGrid();
 
  private:
   class TeacherGrid;
   class WeekGrid;
+  class CategoryGrid;
 
   TeacherType* Selected();
   const TeacherType* Selected() const;
+  // The offered categories from the pay settings; the chosen one stays while it is offered.
+  void TakeMarkCategories();
   void Refresh();
 
   PaySheet sheet_;
@@ -64,6 +69,7 @@ class TPlDisForm : public ModalScreen {
   int mark_category_ = 0;
   std::unique_ptr<TeacherGrid> puan_grid_;
   std::unique_ptr<WeekGrid> grid1_;
+  std::unique_ptr<CategoryGrid> pl_grid_;
 };
 
 // PlGrid's categories: 1..30 except composite and calculated ("Hesap") ones and 3, 5, 6, 8.

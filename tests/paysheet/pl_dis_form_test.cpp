@@ -124,6 +124,13 @@ TEST_F(PlDisFormTest, OffersNeitherSumsNorCalculatedNorFixedCategories) {
   EXPECT_EQ(offered.front(), 1);
   form_.SelectMarkCategory(5);  // not offered: the choice stays
   EXPECT_EQ(form_.mark_category(), 1);
+
+  screens::GridModel& grid = form_.PlGrid();
+  EXPECT_EQ(grid.RowCount(), 1 + static_cast<int>(offered.size()));
+  EXPECT_EQ(Cell(grid, 1, 0), "Ders");
+  grid.SelectCell({2, 0});
+  EXPECT_EQ(form_.mark_category(), offered[1]);
+  EXPECT_EQ(grid.FocusCell().row, 2);
 }
 
 TEST_F(PlDisFormTest, TeacherGridShowsListedCategoriesPerLine) {
