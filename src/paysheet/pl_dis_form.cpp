@@ -185,6 +185,7 @@ void TPlDisForm::SelectTeacher(int teacher_no) {
   selected_no_ = teacher_no;
   puan_grid_->Changed();
   grid1_->Changed();
+  if (sheet_listener_) sheet_listener_();
 }
 
 void TPlDisForm::SelectMarkCategory(int category) {
@@ -232,6 +233,7 @@ void TPlDisForm::Refresh() {
   puan_grid_->Changed();
   grid1_->Changed();
   pl_grid_->Changed();
+  if (sheet_listener_) sheet_listener_();
 }
 
 std::vector<int> ManualMarkCategories(const PaySettings& settings) {

@@ -5,6 +5,7 @@
 // lesson. It recounts every teacher on opening and the selected teacher after each mark; the
 // records stay changed in memory and reach their files at the program's save points.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,8 +25,8 @@ class TPlDisForm : public ModalScreen {
   ~TPlDisForm() override;
 
   // Marks every lesson slot with its category, recounts every teacher, takes the offered
-  // categories from the pay settings and selects the first
-  // teacher unless the selected one is still there.
+  // categories from the pay settings and selects the first teacher unless the selected one is
+  // still there.
   void FormActivate();
 
   const PaySheet& sheet() const { return sheet_; }
@@ -47,6 +48,10 @@ class TPlDisForm : public ModalScreen {
   std::string SummaryText() const;
 
   void CloseBtnClick();
+
+  // Called after the sheet or the selected teacher changed, also from a grid's own keys and
+  // clicks, so the window can refresh what lies outside the grids (the summary text).
+  void SetSheetListener(std::function<void()> listener) { sheet_listener_ = std::move(listener); }
 
   screens::GridModel& PuanGrid();
   screens::GridModel& Grid1();
@@ -70,6 +75,7 @@ class TPlDisForm : public ModalScreen {
   std::unique_ptr<TeacherGrid> puan_grid_;
   std::unique_ptr<WeekGrid> grid1_;
   std::unique_ptr<CategoryGrid> pl_grid_;
+  std::function<void()> sheet_listener_;
 };
 
 // PlGrid's categories: 1..30 except composite and calculated ("Hesap") ones and 3, 5, 6, 8.
