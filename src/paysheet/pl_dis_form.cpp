@@ -214,6 +214,11 @@ void TPlDisForm::CloseBtnClick() {
   Close(ScreenResult::kOk);
 }
 
+void TPlDisForm::FormClose() {
+  ClearPayMarks(app_.data);
+  ModalScreen::FormClose();
+}
+
 screens::GridModel& TPlDisForm::PuanGrid() { return *puan_grid_; }
 screens::GridModel& TPlDisForm::Grid1() { return *grid1_; }
 screens::GridModel& TPlDisForm::PlGrid() { return *pl_grid_; }

@@ -48,6 +48,9 @@ class TPlDisForm : public ModalScreen {
   std::string SummaryText() const;
 
   void CloseBtnClick();
+  // Takes the marks back from the lesson slots and the calculated marks (ClearPayMarks), so the
+  // timetable screens see free lesson slots again; marks put by hand in other categories stay.
+  void FormClose() override;
 
   // Called after the sheet or the selected teacher changed, also from a grid's own keys and
   // clicks, so the window can refresh what lies outside the grids (the summary text).
