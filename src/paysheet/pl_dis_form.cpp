@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/pay_marks.h"
 #include "pay/pay_recount.h"
 #include "pay/pay_summary.h"
 #include "pay/set_mark.h"
@@ -172,7 +171,7 @@ TPlDisForm::TPlDisForm(AppContext& app)
 TPlDisForm::~TPlDisForm() = default;
 
 void TPlDisForm::FormActivate() {
-  SetPayMarks(app_.data);
+  PayRecountAll(app_.data);
   TakeMarkCategories();
   if (!app_.data.teachers.Has(selected_no_) && !app_.data.teachers.Empty()) {
     selected_no_ = app_.data.teachers.At(0).No;
@@ -212,11 +211,6 @@ std::string TPlDisForm::SummaryText() const {
 void TPlDisForm::CloseBtnClick() {
   LogClick("Kapat", "CloseBtn");
   Close(ScreenResult::kOk);
-}
-
-void TPlDisForm::FormClose() {
-  ClearPayMarks(app_.data);
-  ModalScreen::FormClose();
 }
 
 screens::GridModel& TPlDisForm::PuanGrid() { return *puan_grid_; }

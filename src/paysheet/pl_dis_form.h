@@ -2,8 +2,9 @@
 
 // The pay sheet "EK DERS HESAPLAMA": every teacher's paid hours per category and weekday, the
 // selected teacher's week with its pay marks, and marks put by hand into slots without a class
-// lesson. It recounts every teacher on opening and the selected teacher after each mark; the
-// records stay changed in memory and reach their files at the program's save points.
+// lesson. It expects the lesson slots marked with their categories (SetPayMarks), recounts every
+// teacher on opening and the selected teacher after each mark; the records stay changed in memory
+// and reach their files at the program's save points.
 
 #include <functional>
 #include <memory>
@@ -24,9 +25,9 @@ class TPlDisForm : public ModalScreen {
   explicit TPlDisForm(AppContext& app);
   ~TPlDisForm() override;
 
-  // Marks every lesson slot with its category, recounts every teacher, takes the offered
-  // categories from the pay settings and selects the first teacher unless the selected one is
-  // still there.
+  // Recounts every teacher (the main screen has marked the lesson slots before opening the sheet
+  // and takes the marks back after it closes), takes the offered categories from the pay
+  // settings and selects the first teacher unless the selected one is still there.
   void FormActivate();
 
   const PaySheet& sheet() const { return sheet_; }
@@ -48,9 +49,6 @@ class TPlDisForm : public ModalScreen {
   std::string SummaryText() const;
 
   void CloseBtnClick();
-  // Takes the marks back from the lesson slots and the calculated marks (ClearPayMarks), so the
-  // timetable screens see free lesson slots again; marks put by hand in other categories stay.
-  void FormClose() override;
 
   // Called after the sheet or the selected teacher changed, also from a grid's own keys and
   // clicks, so the window can refresh what lies outside the grids (the summary text).

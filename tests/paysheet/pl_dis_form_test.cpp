@@ -112,20 +112,6 @@ TEST_F(PlDisFormTest, TypingInTheWeekGridMarksWithTheChosenCategory) {
   EXPECT_FALSE(form_.Grid1().KeyPressed({screens::GridKey::kOther, "a"}));
 }
 
-TEST_F(PlDisFormTest, ClosingFreesTheLessonSlotsAndKeepsMarksByHand) {
-  form_.SelectMarkCategory(7);
-  ASSERT_TRUE(form_.TypeDigit(2, 10, 2));
-  form_.FormClose();
-  const TeacherType& teacher = *h_.data.teachers.Find(1);
-  for (int day = 1; day <= kDays; ++day) {
-    for (int hour = 1; hour <= kHours; ++hour) {
-      if (teacher.Cm(day, hour) != 0) EXPECT_EQ(teacher.Dd(day, hour), 0) << day << "," << hour;
-    }
-  }
-  EXPECT_EQ(teacher.Dd(2, 10), 7);
-  EXPECT_EQ(teacher.Pl(2, 10), 2);
-}
-
 TEST_F(PlDisFormTest, OffersNeitherSumsNorCalculatedNorFixedCategories) {
   const std::vector<int> offered = ManualMarkCategories(h_.data.pay_settings);
   for (int category : {3, 5, 6, 8}) {
