@@ -20,6 +20,7 @@ void AddAllCommands(CLI::App& app, CliContext& context) {
   AddNewTableCommand(app, context);
   AddShowCommand(app, context);
   AddSlotCommands(app, context);
+  AddPayCommand(app, context);
 }
 
 }  // namespace orvanta::cli

@@ -28,5 +28,6 @@ void AddSnapshotCommands(CLI::App& app, CliContext& context);
 void AddNewTableCommand(CLI::App& app, CliContext& context);
 void AddShowCommand(CLI::App& app, CliContext& context);
 void AddSlotCommands(CLI::App& app, CliContext& context);
+void AddPayCommand(CLI::App& app, CliContext& context);
 
 }  // namespace orvanta::cli

@@ -1,0 +1,60 @@
+#include "gui/pl_dis_form_view.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "gui/model_grid_widget.h"
+
+namespace orvanta::gui {
+namespace {
+
+ModelGridWidget* Grid(screens::GridModel& model, const char* name, QWidget* parent) {
+  auto* grid = new ModelGridWidget(parent);
+  grid->setObjectName(name);
+  grid->SetModel(&model);
+  return grid;
+}
+
+}  // namespace
+
+PlDisFormView::PlDisFormView(TPlDisForm& model, AppContext& app, QWidget* parent)
+    : ModalScreenDialog(model, app, parent), model_(model) {
+  SetClientSize(1100, 700);
+  puan_grid_ = Grid(model.PuanGrid(), "PuanGrid", this);
+  grid1_ = Grid(model.Grid1(), "Grid1", this);
+  pl_grid_ = Grid(model.PlGrid(), "PlGrid", this);
+  summary_ = new QLabel(this);
+  summary_->setObjectName("StaticText5");
+  QFont font = summary_->font();
+  font.setBold(true);
+  summary_->setFont(font);
+
+  auto* week = new QVBoxLayout;
+  week->addWidget(grid1_, 1);
+  week->addWidget(summary_);
+  auto* lower = new QHBoxLayout;
+  lower->addLayout(week, 3);
+  lower->addWidget(pl_grid_, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(CommandButton("Kapat", "CloseBtn", [this] { model_.CloseBtnClick(); }));
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(puan_grid_, 3);
+  layout->addLayout(lower, 2);
+  layout->addLayout(buttons);
+  model_.SetSheetListener([this] { summary_->setText(QString::fromStdString(model_.SummaryText())); });
+}
+
+PlDisFormView::~PlDisFormView() {
+  model_.SetSheetListener({});
+  for (ModelGridWidget* grid : {puan_grid_, grid1_, pl_grid_}) grid->SetModel(nullptr);
+}
+
+void PlDisFormView::Activate() { model_.FormActivate(); }
+
+void PlDisFormView::Refresh() {
+  summary_->setText(QString::fromStdString(model_.SummaryText()));
+  for (ModelGridWidget* grid : {puan_grid_, grid1_, pl_grid_}) grid->Refresh();
+}
+
+}  // namespace orvanta::gui
