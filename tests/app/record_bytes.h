@@ -8,15 +8,10 @@
 #include <map>
 #include <string>
 
+#include "support/byte_fixture.h"
 #include "support/temp_dir.h"
 
 namespace orvanta::testing {
-
-inline int32_t Int32At(const std::string& bytes, size_t offset) {
-  int32_t value = 0;
-  std::memcpy(&value, bytes.data() + offset, sizeof value);
-  return value;
-}
 
 // A length-prefixed single-byte string at offset (ASCII texts in these tests).
 inline std::string ShortStringAt(const std::string& bytes, size_t offset) {

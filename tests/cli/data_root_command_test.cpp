@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "data/records.h"
 #include "base/platform_process.h"
 #include "cli/cli_runner.h"
 
@@ -13,7 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr size_t kLessonSize = 292;
 
 class DataRootCommandTest : public ::testing::Test {
  protected:
@@ -25,7 +25,7 @@ class DataRootCommandTest : public ::testing::Test {
   // Lesson 2 gets the No of lesson 1.
   void DamageLessons() {
     std::string lessons = ReadBytes(Lessons());
-    lessons.replace(kLessonSize, 4, lessons.substr(0, 4));
+    lessons.replace(sizeof(LessonType), 4, lessons.substr(0, 4));
     WriteBytes(Lessons(), lessons);
   }
   fs::path Lessons() const { return cli_.SetFolder() / "lesson.prg"; }
@@ -58,7 +58,7 @@ TEST_F(DataRootCommandTest, FullMaintenanceRepairsASetThatDoesNotOpenAndKeepsThe
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("tekrar eden kayıt numarası"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("bozuk-"), std::string::npos) << run.out;
-  EXPECT_EQ(ReadBytes(Lessons()).size(), damaged.size() - kLessonSize);
+  EXPECT_EQ(ReadBytes(Lessons()).size(), damaged.size() - sizeof(LessonType));
   const CliRun check = cli_.Run("check");
   EXPECT_EQ(check.status, 0) << check.out;
   bool kept = false;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/records.h"
 #include "cli/cli_runner.h"
 
 namespace orvanta::testing {
@@ -7,7 +8,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr size_t kLessonSize = 292;
 constexpr size_t kCommonSize = 2764;
 
 class MaintainCommandTest : public ::testing::Test {
@@ -17,7 +17,7 @@ class MaintainCommandTest : public ::testing::Test {
     ASSERT_EQ(cli_.Run("init").status, 0);
     // Lesson 1, and a class lesson (No 1) of lesson 7, which does not exist, for class 3.
     WriteBytes(cli_.SetFolder() / "lesson.prg",
-               ByteFixture(kLessonSize).Int32(0, 1).Int32(4, 1).bytes());
+               ByteFixture(sizeof(LessonType)).Int32(0, 1).Int32(4, 1).bytes());
     WriteBytes(cli_.SetFolder() / "common.prg", ByteFixture(kCommonSize)
                                                     .Int32(0, 1)
                                                     .Int32(4, 1)
@@ -34,7 +34,7 @@ TEST_F(MaintainCommandTest, FullMaintenanceRemovesTheDanglingClassLessonAndBacks
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("Dosya Bakımlarını Yap"), std::string::npos) << run.out;
   EXPECT_EQ(ReadBytes(cli_.SetFolder() / "common.prg").size(), 0u);
-  EXPECT_EQ(ReadBytes(cli_.SetFolder() / "lesson.prg").size(), kLessonSize);
+  EXPECT_EQ(ReadBytes(cli_.SetFolder() / "lesson.prg").size(), sizeof(LessonType));
   EXPECT_FALSE(fs::is_empty(cli_.SetFolder() / "yedekler")) << "save all ends with the backup";
 }
 

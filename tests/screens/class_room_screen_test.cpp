@@ -12,6 +12,7 @@ using screens::GridKey;
 class ClassScreenTest : public ::testing::Test {
  protected:
   ClassScreenTest() {
+    s_.OpenEmptySet();
     first_teacher_ = s_.school.AddTeacher();
     second_teacher_ = s_.school.AddTeacher();
     clss_ = s_.school.AddClass();

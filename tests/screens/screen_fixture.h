@@ -7,14 +7,17 @@
 
 #include "app/app_context.h"
 #include "base/clock.h"
+#include "data/program_set_io.h"
 #include "screens/frm_common.h"
 #include "support/recording_event_log.h"
 #include "support/school_builder.h"
 #include "support/scripted_user_interface.h"
+#include "support/temp_dir.h"
 
 namespace orvanta::testing {
 
 struct ScreenFixture {
+  TempDir drive;
   SchoolBuilder school;
   FixedClock clock{LocalDateTime{2024, 10, 7, 9, 30, 0, 0}};
   ScriptedUserInterface ui;
@@ -29,6 +32,12 @@ struct ScreenFixture {
     return *host;
   }
   TTeDisForm& Teacher() { return host->teacher_screen(); }
+  // An opened, empty program set on the fixture's drive, for tests whose screens save (the
+  // host saves when it switches to the teacher screen). REQUIRES: nothing built yet.
+  void OpenEmptySet() {
+    school.data().paths = DataPaths(drive.path());
+    OpenProgramSet(school.data(), clock);
+  }
 
   // Focuses slot (d, h) of the screen's week and double-clicks it.
   static void DoubleClick(TimetableScreen& screen, int d, int h) {
