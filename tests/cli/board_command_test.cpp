@@ -47,7 +47,8 @@ TEST_F(BoardCommandTest, ListsWhoIsInALessonAtTheMomentGiven) {
 }
 
 TEST_F(BoardCommandTest, BeforeTheFirstLessonEveryListIsEmpty) {
-  for (const auto& list : BoardJson("09.12.2026 07:00")["listeler"]) {
+  const nlohmann::json board = BoardJson("09.12.2026 07:00");
+  for (const auto& list : board["listeler"]) {
     EXPECT_TRUE(list["satirlar"].empty()) << list["baslik"];
   }
 }
