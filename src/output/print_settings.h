@@ -33,6 +33,8 @@ struct PrintSettings {
   int top_margin = 2;
   bool double_print = true;  // "Çift Yazdır", only print type 1 uses it
   int days_direction = 0;    // 0 "Günler Dikey", 1 "Günler Yatay"
+
+  bool operator==(const PrintSettings&) const = default;
 };
 
 // REQUIRES: 1 <= print_type <= kPrintTypes. Print types above 16 have no double-print flag:

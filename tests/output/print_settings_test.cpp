@@ -44,8 +44,10 @@ TEST(PrintSettingsTest, WritingOneTypeLeavesTheOthersAlone) {
   EXPECT_EQ(back.top_margin, 7);
   EXPECT_FALSE(back.double_print);
   EXPECT_EQ(back.days_direction, 1);
-  WritePrintSettings(option, kTeacherHandProgram, ReadPrintSettings(before, kTeacherHandProgram));
-  EXPECT_EQ(0, std::memcmp(&option, &before, sizeof option));
+  for (int t = 2; t <= kPrintTypes; ++t) {
+    EXPECT_EQ(ReadPrintSettings(option, t), ReadPrintSettings(before, t)) << "print type " << t;
+  }
+  EXPECT_EQ(option.document_number.Text(), before.document_number.Text());
 }
 
 TEST(PrintSettingsTest, TypesWithoutDoublePrintFlagKeepTheRecordIntact) {
