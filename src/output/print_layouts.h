@@ -4,6 +4,8 @@
 // request on the canvas; LayOutDocument has applied the print font and passes the units.
 // Registered in print_document.cpp, one line per print type.
 
+#include <string>
+
 #include "output/page_canvas.h"
 #include "output/print_document.h"
 #include "output/print_settings.h"
@@ -27,5 +29,8 @@ namespace orvanta {
 // hand programs and the lists (print types 8 to 11).
 int DrawDocumentHeader(PageCanvas& canvas, const OptionType& option, const PrintSettings& settings,
                        const LayoutUnits& units, int y);
+
+// "2026 - 2027": the school year of the teacher's letter, which turns over on 1 July.
+std::string SchoolYearText(const CalendarDate& today);
 
 }  // namespace orvanta

@@ -83,6 +83,13 @@ class RecordingCanvas : public PageCanvas {
     }
     return found;
   }
+  // Whether text was drawn at exactly (x, y).
+  bool HasAt(std::string_view text, int x, int y) const {
+    for (const RecordedText& t : texts) {
+      if (t.text == text && t.x == x && t.y == y) return true;
+    }
+    return false;
+  }
   // The first text starting with prefix; nullptr when there is none.
   const RecordedText* FindPrefix(std::string_view prefix) const {
     for (const RecordedText& t : texts) {
