@@ -18,6 +18,8 @@ struct PrintOptions {
   int entity_no = 0;
   bool all = false;
   bool rooms = false;
+  int horizontal_scale = 0;  // 0: the stored setting
+  int vertical_scale = 0;
   std::string pdf;
 };
 
@@ -57,6 +59,8 @@ void RunPrint(CliContext& context, const PrintOptions& options) {
   PrintRequest request = MakePrintRequest(
       data, options.print_type, entities.empty() ? 0 : entities[0], Today(context.clock()));
   request.print_rooms = options.rooms;
+  if (options.horizontal_scale != 0) request.settings.horizontal_scale = options.horizontal_scale;
+  if (options.vertical_scale != 0) request.settings.vertical_scale = options.vertical_scale;
   const gui::HeadlessApplication application;
   const gui::PdfResult result =
       gui::WritePdfDocument(QString::fromStdString(options.pdf), request, entities);
@@ -82,6 +86,16 @@ void AddPrintCommand(CLI::App& app, CliContext& context) {
   command->add_flag("--all", options->all, "El programı: listedeki herkes, sırayla")
       ->excludes(entity);
   command->add_flag("--rooms", options->rooms, "Derslikleri Yazdır");
+  command
+      ->add_option("--hscale", options->horizontal_scale,
+                   "Yatay ölçek (%), yalnızca bu baskı için; verilmezse kayıtlı ayar")
+      ->check(CLI::Range(20, 200))
+      ->option_text("PCT");
+  command
+      ->add_option("--vscale", options->vertical_scale,
+                   "Dikey ölçek (%), yalnızca bu baskı için; verilmezse kayıtlı ayar")
+      ->check(CLI::Range(20, 200))
+      ->option_text("PCT");
   command->add_option("--pdf", options->pdf, "Yazılacak PDF dosyası")->required();
   command->callback([&context, options] { RunPrint(context, *options); });
 }

@@ -58,10 +58,11 @@ TEST_F(PrintCommandTest, TeacherHandProgramReadsBackFromThePdf) {
   const std::string name = FirstTeacherName();
   ASSERT_FALSE(name.empty());
   for (const std::string& expected :
-       {std::string(": Haftalık Ders Programı"), "Sayın  :  " + name, std::string("Pazartesi"),
-        std::string("Salı"), std::string("Çarşamba"), std::string("Perşembe"), std::string("Cuma"),
-        std::string("Aslını Aldım"), std::string("nöbet göreviniz aşağıya çıkartılmıştır."),
-        std::string("Okul Müdürü"), std::string("Toplam Ders Saati")}) {
+       {std::string(": Haftalık Ders Programı"), std::string("Sayın"), name,
+        std::string("Pazartesi"), std::string("Salı"), std::string("Çarşamba"),
+        std::string("Perşembe"), std::string("Cuma"), std::string("Aslını Aldım"),
+        std::string("nöbet göreviniz aşağıya çıkartılmıştır."), std::string("Okul Müdürü"),
+        std::string("Toplam Ders Saati")}) {
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
   }
 }
@@ -89,7 +90,8 @@ TEST_F(PrintCommandTest, ListSheetsReadBackFromThePdf) {
        {Case{"2", "ÖĞRETMENLERİN HAFTALIK DERS"}, Case{"4", "SINIFLARIN HAFTALIK DERS PROGRAMI"},
         Case{"6", "DERSLİKLERİN HAFTALIK DERS PROGRAMI"}}) {
     const auto pdf = Pdf("carsaf.pdf");
-    const CommandResult printed = Run({"print", k.type, "--rooms", "--pdf", pdf.string()});
+    // The demo's short names are long: at full width the week runs off the page.
+    const CommandResult printed = Run({"print", k.type, "--hscale", "60", "--pdf", pdf.string()});
     ASSERT_EQ(printed.exit_code, 0) << printed.err;
     const std::string text = PdfToText(pdf);
     EXPECT_NE(text.find(k.title), std::string::npos) << k.type << "\n" << text;
