@@ -62,7 +62,8 @@ class QtPageCanvasTest : public QObject {
     const QRect ink = InkBox(image);
     QVERIFY(!ink.isNull());
     const QRect box(50, 40, width, height);
-    QVERIFY2(box.adjusted(-1, 0, 1, 0).contains(ink), qPrintable(QString("ink %1,%2 %3x%4")
+    // The dots of capital Ö, Ğ and İ may reach a pixel or two above the font's ascent.
+    QVERIFY2(box.adjusted(-1, -2, 1, 0).contains(ink), qPrintable(QString("ink %1,%2 %3x%4")
                                                                      .arg(ink.x())
                                                                      .arg(ink.y())
                                                                      .arg(ink.width())
