@@ -1,6 +1,7 @@
 #include "output/workbook_file.h"
 
 #include <atomic>
+#include <cctype>
 #include <system_error>
 
 #include "base/io_error.h"
@@ -16,6 +17,16 @@ void RemoveQuietly(const std::filesystem::path& file) {
   std::filesystem::remove(file, ignored);
 }
 
+// Gives the finished temporary file its name; on failure the temporary file goes.
+void MoveInPlace(const std::filesystem::path& temporary, const std::filesystem::path& file) {
+  std::error_code error;
+  std::filesystem::rename(temporary, file, error);
+  if (!error) return;
+  RemoveQuietly(temporary);
+  throw WorkbookError(
+      "Çalışma kitabı kaydedilemedi: " + PathText(file) + " (" + error.message() + ")", file);
+}
+
 }  // namespace
 
 std::filesystem::path TemporaryNameBeside(const std::filesystem::path& file) {
@@ -27,6 +38,30 @@ std::filesystem::path TemporaryNameBeside(const std::filesystem::path& file) {
   return name;
 }
 
+WorkbookFormat FormatOfName(const std::filesystem::path& file) {
+  std::string extension = file.extension().string();
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return extension == ".xls" ? WorkbookFormat::kXls : WorkbookFormat::kXlsx;
+}
+
+void SaveWorkbook(const Workbook& workbook, const std::filesystem::path& file,
+                  XlsConverter& converter) {
+  if (FormatOfName(file) == WorkbookFormat::kXlsx) return SaveXlsx(workbook, file);
+  if (!converter.Available()) throw WorkbookError(kXlsNeedsOfficeMessage, file);
+  const std::filesystem::path xlsx = TemporaryNameBeside(file).replace_extension(".xlsx");
+  const std::filesystem::path xls = TemporaryNameBeside(file).replace_extension(".xls");
+  SaveXlsx(workbook, xlsx);
+  const std::string failure = converter.Convert(xlsx, xls);
+  RemoveQuietly(xlsx);
+  if (!failure.empty()) {
+    RemoveQuietly(xls);
+    throw WorkbookError("Çalışma kitabı Excel 2003 biçimine dönüştürülemedi: " + PathText(file) +
+                            " (" + failure + ")",
+                        file);
+  }
+  MoveInPlace(xls, file);
+}
+
 void SaveXlsx(const Workbook& workbook, const std::filesystem::path& file) {
   const std::filesystem::path temporary = TemporaryNameBeside(file);
   const std::string failure = WriteXlsxFile(workbook, temporary);
@@ -35,13 +70,7 @@ void SaveXlsx(const Workbook& workbook, const std::filesystem::path& file) {
     throw WorkbookError("Çalışma kitabı yazılamadı: " + PathText(file) + " (" + failure + ")",
                         file);
   }
-  std::error_code error;
-  std::filesystem::rename(temporary, file, error);
-  if (error) {
-    RemoveQuietly(temporary);
-    throw WorkbookError(
-        "Çalışma kitabı kaydedilemedi: " + PathText(file) + " (" + error.message() + ")", file);
-  }
+  MoveInPlace(temporary, file);
 }
 
 }  // namespace orvanta::output

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "output/workbook.h"
+#include "output/xls_converter.h"
 
 namespace orvanta::output {
 
@@ -22,6 +23,22 @@ class WorkbookError : public std::runtime_error {
  private:
   std::filesystem::path file_;
 };
+
+inline constexpr const char* kXlsNeedsOfficeMessage =
+    "Excel 2003 (*.xls) biçiminde kaydetmek için bilgisayarda LibreOffice kurulu olmalıdır. "
+    "LibreOffice'i kurun ya da \"Excel 2007 ve sonrası\" (*.xlsx) biçimini seçin.";
+
+enum class WorkbookFormat { kXlsx, kXls };
+
+// The format a file name asks for: .xls (in any case) the older one, any other name .xlsx.
+WorkbookFormat FormatOfName(const std::filesystem::path& file);
+
+// Saves workbook in the format its name asks for. The older format is written as .xlsx and
+// converted by converter; when it is not available, throws WorkbookError with
+// kXlsNeedsOfficeMessage before anything is written. Throws WorkbookError.
+// REQUIRES: the workbook has at least one sheet.
+void SaveWorkbook(const Workbook& workbook, const std::filesystem::path& file,
+                  XlsConverter& converter = SystemXlsConverter());
 
 // Writes workbook as an Office Open XML workbook (.xlsx) to file, whatever its extension.
 // Throws WorkbookError. REQUIRES: the workbook has at least one sheet.
