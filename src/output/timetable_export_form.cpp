@@ -5,6 +5,7 @@
 
 #include "data/program_set_io.h"
 #include "data/write_guard.h"
+#include "output/export_settings.h"
 #include "output/workbook_file.h"
 
 namespace orvanta {
@@ -28,18 +29,16 @@ std::optional<int> WholeNumber(const std::string& text) {
 
 size_t Index(TProgExcForm::Field field) { return static_cast<size_t>(field); }
 
-// The layout settings live in the option record's print settings of the export's slot.
-template <typename Option>  // OptionType, const or not
-auto& SettingSlot(Option& option, TProgExcForm::Field field) {
+output::ExportSetting SettingOf(TProgExcForm::Field field) {
   switch (field) {
     case TProgExcForm::Field::kRowHeight:
-      return option.left_margin(kWorkbookExportSlot);
+      return output::ExportSetting::kRowHeight;
     case TProgExcForm::Field::kPerBlock:
-      return option.top_margin(kWorkbookExportSlot);
+      return output::ExportSetting::kPerBlock;
     case TProgExcForm::Field::kFontSize:
-      return option.font_size(kWorkbookExportSlot);
+      return output::ExportSetting::kFontSize;
     default:
-      return option.days_direction(kWorkbookExportSlot);
+      return output::ExportSetting::kColumnWidth;
   }
 }
 
@@ -63,14 +62,10 @@ TProgExcForm::TProgExcForm(AppContext& app, int print_dialog_direction,
                            output::XlsConverter& converter)
     : ModalScreen(app, kFormName, kCaption), converter_(converter) {
   OptionType& option = app_.data.option;
-  if (option.left_margin(kWorkbookExportSlot) == 0) {
-    const output::TimetableExportChoice defaults;
-    SettingSlot(option, Field::kRowHeight) = defaults.row_height;
-    SettingSlot(option, Field::kPerBlock) = defaults.per_block;
-    SettingSlot(option, Field::kFontSize) = defaults.font_size;
-    SettingSlot(option, Field::kColumnWidth) = defaults.column_width;
+  output::EnsureExportSettings(option);
+  for (Field field : kSettings) {
+    texts_[Index(field)] = std::to_string(output::ExportSettingValue(option, SettingOf(field)));
   }
-  for (Field field : kSettings) texts_[Index(field)] = std::to_string(SettingSlot(option, field));
   texts_[Index(Field::kDocumentDate)] = option.document_date.Text();
   texts_[Index(Field::kDocumentNumber)] = option.document_number.Text();
   // The print dialog's "Günler Dikey" has the days down the page, as "Günler Düşey" here.
@@ -86,7 +81,7 @@ void TProgExcForm::SetText(Field field, std::string text) {
 
 void TProgExcForm::StoreSetting(Field field) {
   if (const std::optional<int> value = WholeNumber(texts_[Index(field)])) {
-    SettingSlot(app_.data.option, field) = *value;
+    output::ExportSettingSlot(app_.data.option, SettingOf(field)) = *value;
   }
 }
 
@@ -103,14 +98,9 @@ output::TimetableExportChoice TProgExcForm::Choice() const {
   choice.classes = checked(Part::kClasses);
   choice.rooms = checked(Part::kRooms);
   choice.days_down = days_radio_ == kDaysDown;
-  const OptionType& option = app_.data.option;
-  choice.row_height = SettingSlot(option, Field::kRowHeight);
-  choice.per_block = SettingSlot(option, Field::kPerBlock);
-  choice.font_size = SettingSlot(option, Field::kFontSize);
-  choice.column_width = SettingSlot(option, Field::kColumnWidth);
   choice.document_date = text(Field::kDocumentDate);
   choice.document_number = text(Field::kDocumentNumber);
-  return choice;
+  return output::WithStoredSettings(choice, app_.data.option);
 }
 
 void TProgExcForm::PrintBtnClick(const SaveDialog& save_dialog, const ProgressShown& progress) {

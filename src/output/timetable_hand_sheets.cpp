@@ -53,9 +53,10 @@ struct Block {
     sheet.SetText(Row(relative), 1, text);
     sheet.SetHorizontalAlignment(Span(Row(relative), 1, Row(relative), width), alignment);
   }
-  void Pair(int relative, const std::string& label, const std::string& value) const {
+  void Pair(int relative, const std::string& label, const std::string& value,
+            int value_column = 2) const {
     sheet.SetText(Row(relative), 1, label);
-    if (!value.empty()) sheet.SetText(Row(relative), 2, value);
+    if (!value.empty()) sheet.SetText(Row(relative), value_column, value);
   }
 };
 
@@ -159,9 +160,12 @@ void TeacherFooter(const Block& block) {
   const TeacherType* teacher = data.teachers.Find(block.no);
   if (teacher == nullptr) return;
   const int first = kGridHeaderRow + block.context.days + 2;
-  block.Pair(first, "Toplam", ": " + std::to_string(teacher->LET));
+  // The values stand clear of the longest label, which is wider than column A.
+  constexpr int kValueColumn = 4;
+  block.Pair(first, "Toplam", ": " + std::to_string(teacher->LET), kValueColumn);
   const ClssType* clss = data.classes.Find(teacher->Clss);
-  block.Pair(first + 1, "Sınıf Öğretmenliği", ": " + (clss ? clss->Clss.Text() : std::string()));
+  block.Pair(first + 1, "Sınıf Öğretmenliği", ": " + (clss ? clss->Clss.Text() : std::string()),
+             kValueColumn);
   const DayCalendar calendar(block.context.today);
   block.Line(first + 2,
              "Nöbet Günü ve Yeri : " +

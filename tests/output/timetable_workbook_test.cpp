@@ -197,8 +197,10 @@ TEST_F(TimetableWorkbookTest, HandProgramsAreLettersWithGridAndLessonList) {
   EXPECT_EQ(Value(letters, "A12"), "Pazartesi");
   EXPECT_EQ(Value(letters, "B12"), "C" + std::to_string(clss) + "\nL1\nR" + std::to_string(room));
   EXPECT_EQ(letters["row_heights"]["12"], 36);
-  EXPECT_EQ(Value(letters, "B18"), ": 5");
-  EXPECT_EQ(Value(letters, "B19"), ": C" + std::to_string(clss));
+  EXPECT_EQ(Value(letters, "A18"), "Toplam");
+  EXPECT_EQ(Value(letters, "D18"), ": 5");
+  EXPECT_EQ(Value(letters, "D19"), ": C" + std::to_string(clss));
+  EXPECT_EQ(Value(letters, "A20"), "Nöbet Günü ve Yeri : ");
   EXPECT_EQ(Value(letters, "C21"), "Dersin Adı");
   // The class lessons in list order, whatever order the builder gives them.
   for (int i = 0; i < 2; ++i) {
