@@ -147,6 +147,30 @@ TEST_F(TimetableWorkbookTest, DaysDownBlocksHoldTheChosenNumberOfTeachers) {
   EXPECT_EQ(Value(sheet, "B10"), 8);
 }
 
+TEST_F(TimetableWorkbookTest, DaysDownClassSheetsTakeTheLayoutSettings) {
+  const int clss = school_.AddClass();
+  const int teacher = school_.AddTeacher();
+  PlacedLesson(clss, teacher, school_.AddRoom(), 1);
+  TimetableExportChoice choice;
+  choice.lists = true;
+  choice.days_down = true;
+  choice.row_height = 30;
+  choice.font_size = 9;
+  choice.column_width = 7;
+  const json book = Export(choice);
+  const json& classes = Sheet(book, 2);
+  EXPECT_EQ(Value(classes, "C2"), "C" + std::to_string(clss));
+  EXPECT_EQ(classes["row_heights"]["3"], 30);
+  EXPECT_EQ(classes["row_heights"]["42"], 30);
+  EXPECT_EQ(classes["cells"]["C3"]["font"], json::array({"Calibri", 9}));
+  EXPECT_NEAR(classes["column_widths"]["C"].get<double>(), 7.71, 0.01);
+  EXPECT_TRUE(classes["row_breaks"].empty());
+  // The room list sheet keeps the days across.
+  EXPECT_EQ(Value(Sheet(book, 3), "B2"), "Derslik Adı");
+  EXPECT_NEAR(Sheet(book, 3)["margins"][2].get<double>(), 0.75, 1e-6);
+  EXPECT_NEAR(classes["margins"][0].get<double>(), 20.0 / 72, 1e-6);
+}
+
 TEST_F(TimetableWorkbookTest, ATeacherWithoutLessonsIsMissingOnlyFromDaysDownSheets) {
   const int clss = school_.AddClass();
   const int room = school_.AddRoom();
