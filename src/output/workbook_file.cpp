@@ -27,6 +27,16 @@ void MoveInPlace(const std::filesystem::path& temporary, const std::filesystem::
       "Çalışma kitabı kaydedilemedi: " + PathText(file) + " (" + error.message() + ")", file);
 }
 
+// The most common failure, said in the user's words before the writer is started.
+void RequireFolder(const std::filesystem::path& file) {
+  const std::filesystem::path folder = file.parent_path();
+  std::error_code error;
+  if (folder.empty() || std::filesystem::is_directory(folder, error)) return;
+  throw WorkbookError("Çalışma kitabı yazılamadı: " + PathText(file) + " (klasör bulunamadı: " +
+                          PathText(folder) + ")",
+                      file);
+}
+
 }  // namespace
 
 std::filesystem::path TemporaryNameBeside(const std::filesystem::path& file) {
@@ -46,6 +56,7 @@ WorkbookFormat FormatOfName(const std::filesystem::path& file) {
 
 void SaveWorkbook(const Workbook& workbook, const std::filesystem::path& file,
                   XlsConverter& converter) {
+  RequireFolder(file);
   if (FormatOfName(file) == WorkbookFormat::kXlsx) return SaveXlsx(workbook, file);
   if (!converter.Available()) throw WorkbookError(kXlsNeedsOfficeMessage, file);
   const std::filesystem::path xlsx = TemporaryNameBeside(file).replace_extension(".xlsx");
@@ -63,6 +74,7 @@ void SaveWorkbook(const Workbook& workbook, const std::filesystem::path& file,
 }
 
 void SaveXlsx(const Workbook& workbook, const std::filesystem::path& file) {
+  RequireFolder(file);
   const std::filesystem::path temporary = TemporaryNameBeside(file);
   const std::string failure = WriteXlsxFile(workbook, temporary);
   if (!failure.empty()) {

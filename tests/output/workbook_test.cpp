@@ -183,7 +183,13 @@ TEST_F(SavedWorkbookTest, AFailedRenameLeavesNoTemporary) {
 
 TEST_F(SavedWorkbookTest, AMissingFolderIsAnErrorNamingTheFile) {
   book_.AddSheet("S");
-  EXPECT_THROW(SaveXlsx(book_, dir_.path() / "yok" / "a.xlsx"), WorkbookError);
+  try {
+    SaveXlsx(book_, dir_.path() / "yok" / "a.xlsx");
+    ADD_FAILURE() << "saved into a missing folder";
+  } catch (const WorkbookError& error) {
+    EXPECT_NE(std::string(error.what()).find("klasör bulunamadı"), std::string::npos);
+    EXPECT_NE(std::string(error.what()).find("a.xlsx"), std::string::npos);
+  }
   EXPECT_TRUE(FolderContents().empty());
 }
 
