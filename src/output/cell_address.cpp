@@ -7,12 +7,12 @@ namespace orvanta::output {
 
 namespace {
 
-struct ParsedCell {
+struct ParsedCellText {
   int row;
   int column;
 };
 
-std::optional<ParsedCell> ParseCellText(std::string_view text) {
+std::optional<ParsedCellText> ParseCellAddress(std::string_view text) {
   size_t letters = 0;
   while (letters < text.size() && std::isalpha(static_cast<unsigned char>(text[letters]))) {
     ++letters;
@@ -26,7 +26,7 @@ std::optional<ParsedCell> ParseCellText(std::string_view text) {
     row = row * 10 + (c - '0');
   }
   if (row > kMaxRow) return std::nullopt;
-  return ParsedCell{row, *column};
+  return ParsedCellText{row, *column};
 }
 
 }  // namespace
@@ -74,10 +74,10 @@ std::string RangeText(const CellRange& range) {
 
 std::optional<CellRange> ParseRange(std::string_view text) {
   const size_t colon = text.find(':');
-  const std::optional<ParsedCell> first = ParseCellText(text.substr(0, colon));
+  const std::optional<ParsedCellText> first = ParseCellAddress(text.substr(0, colon));
   if (!first) return std::nullopt;
   if (colon == std::string_view::npos) return CellAt(first->row, first->column);
-  const std::optional<ParsedCell> last = ParseCellText(text.substr(colon + 1));
+  const std::optional<ParsedCellText> last = ParseCellAddress(text.substr(colon + 1));
   if (!last) return std::nullopt;
   return Span(first->row, first->column, last->row, last->column);
 }

@@ -27,7 +27,7 @@ constexpr char kPathSeparator = ':';
 constexpr const char* kProgramSuffix = "";
 #endif
 
-bool IsProgram(const std::filesystem::path& file) {
+bool IsRunnableProgram(const std::filesystem::path& file) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error)) return false;
 #ifdef _WIN32
@@ -49,7 +49,7 @@ std::optional<std::filesystem::path> FindProgramOnPath(const std::string& name) 
     if (end > begin) {
       const std::filesystem::path candidate =
           std::filesystem::path(folders.substr(begin, end - begin)) / (name + kProgramSuffix);
-      if (IsProgram(candidate)) return candidate;
+      if (IsRunnableProgram(candidate)) return candidate;
     }
     begin = end + 1;
   }
@@ -78,7 +78,7 @@ std::string RunProgram(const std::filesystem::path& program, const std::vector<s
 
 namespace {
 
-std::string WaitWithin(pid_t child, std::chrono::seconds timeout) {
+std::string WaitForProgram(pid_t child, std::chrono::seconds timeout) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   int status = 0;
   while (waitpid(child, &status, WNOHANG) == 0) {
@@ -111,7 +111,7 @@ std::string RunProgram(const std::filesystem::path& program, const std::vector<s
   const int error = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (error != 0) return std::strerror(error);
-  return WaitWithin(child, timeout);
+  return WaitForProgram(child, timeout);
 }
 
 #endif

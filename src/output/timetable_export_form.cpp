@@ -12,14 +12,14 @@ namespace orvanta {
 
 namespace {
 
-std::string Trimmed(const std::string& text) {
+std::string TrimmedSetting(const std::string& text) {
   const size_t first = text.find_first_not_of(" \t");
   if (first == std::string::npos) return {};
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-std::optional<int> WholeNumber(const std::string& text) {
-  const std::string trimmed = Trimmed(text);
+std::optional<int> SettingNumber(const std::string& text) {
+  const std::string trimmed = TrimmedSetting(text);
   if (trimmed.empty()) return 0;
   int value = 0;
   const auto [end, error] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), value);
@@ -27,9 +27,9 @@ std::optional<int> WholeNumber(const std::string& text) {
   return value;
 }
 
-size_t Index(TProgExcForm::Field field) { return static_cast<size_t>(field); }
+size_t FieldIndex(TProgExcForm::Field field) { return static_cast<size_t>(field); }
 
-output::ExportSetting SettingOf(TProgExcForm::Field field) {
+output::ExportSetting ExportSettingOf(TProgExcForm::Field field) {
   switch (field) {
     case TProgExcForm::Field::kRowHeight:
       return output::ExportSetting::kRowHeight;
@@ -42,16 +42,16 @@ output::ExportSetting SettingOf(TProgExcForm::Field field) {
   }
 }
 
-constexpr TProgExcForm::Field kSettings[] = {
+constexpr TProgExcForm::Field kSettingFields[] = {
     TProgExcForm::Field::kRowHeight, TProgExcForm::Field::kPerBlock, TProgExcForm::Field::kFontSize,
     TProgExcForm::Field::kColumnWidth};
 
-bool IsSetting(TProgExcForm::Field field) {
+bool IsSettingField(TProgExcForm::Field field) {
   return field != TProgExcForm::Field::kDocumentDate &&
          field != TProgExcForm::Field::kDocumentNumber;
 }
 
-CalendarDate Today(const Clock& clock) {
+CalendarDate ExportDateOf(const Clock& clock) {
   const LocalDateTime now = clock.Now();
   return CalendarDate{now.year, now.month, now.day};
 }
@@ -63,25 +63,26 @@ TProgExcForm::TProgExcForm(AppContext& app, int print_dialog_direction,
     : ModalScreen(app, kFormName, kCaption), converter_(converter) {
   OptionType& option = app_.data.option;
   output::EnsureExportSettings(option);
-  for (Field field : kSettings) {
-    texts_[Index(field)] = std::to_string(output::ExportSettingValue(option, SettingOf(field)));
+  for (Field field : kSettingFields) {
+    texts_[FieldIndex(field)] =
+        std::to_string(output::ExportSettingValue(option, ExportSettingOf(field)));
   }
-  texts_[Index(Field::kDocumentDate)] = option.document_date.Text();
-  texts_[Index(Field::kDocumentNumber)] = option.document_number.Text();
+  texts_[FieldIndex(Field::kDocumentDate)] = option.document_date.Text();
+  texts_[FieldIndex(Field::kDocumentNumber)] = option.document_number.Text();
   // The print dialog's "Günler Dikey" has the days down the page, as "Günler Düşey" here.
   days_radio_ = print_dialog_direction == 0 ? kDaysDown : kDaysAcross;
 }
 
-const std::string& TProgExcForm::text(Field field) const { return texts_[Index(field)]; }
+const std::string& TProgExcForm::text(Field field) const { return texts_[FieldIndex(field)]; }
 
 void TProgExcForm::SetText(Field field, std::string text) {
-  texts_[Index(field)] = std::move(text);
-  if (IsSetting(field)) StoreSetting(field);
+  texts_[FieldIndex(field)] = std::move(text);
+  if (IsSettingField(field)) StoreSetting(field);
 }
 
 void TProgExcForm::StoreSetting(Field field) {
-  if (const std::optional<int> value = WholeNumber(texts_[Index(field)])) {
-    output::ExportSettingSlot(app_.data.option, SettingOf(field)) = *value;
+  if (const std::optional<int> value = SettingNumber(texts_[FieldIndex(field)])) {
+    output::ExportSettingSlot(app_.data.option, ExportSettingOf(field)) = *value;
   }
 }
 
@@ -113,14 +114,14 @@ void TProgExcForm::PrintBtnClick(const SaveDialog& save_dialog, const ProgressSh
   const std::optional<std::filesystem::path> file = save_dialog ? save_dialog() : std::nullopt;
   if (!file) return;
   counter_ = output::TimetableExportSteps(app_.data);
-  texts_[Index(Field::kDocumentDate)] = output::ShortDateText(Today(app_.clock));
+  texts_[FieldIndex(Field::kDocumentDate)] = output::ShortDateText(ExportDateOf(app_.clock));
   if (progress) progress(counter_);
   Export(*file, progress);
 }
 
 void TProgExcForm::Export(const std::filesystem::path& file, const ProgressShown& progress) {
-  const output::TimetableWorkbook built =
-      output::BuildTimetableWorkbook(app_.data, Choice(), Today(app_.clock), [this, &progress] {
+  const output::TimetableWorkbook built = output::BuildTimetableWorkbook(
+      app_.data, Choice(), ExportDateOf(app_.clock), [this, &progress] {
         counter_ = std::max(0, counter_ - 1);
         if (progress) progress(counter_);
       });

@@ -14,7 +14,7 @@ namespace orvanta::output {
 namespace {
 
 constexpr const char* kHandFont = "Calibri";
-constexpr int kNameLength = 38;  // characters of the teacher's name after "Sayın : "
+constexpr int kLetterNameLength = 38;  // characters of the teacher's name after "Sayın : "
 // Rows of a block, counted from its first row as 1.
 constexpr int kGridHeaderRow = 11;
 // The block's height beyond its days and its listed class lessons.
@@ -25,12 +25,12 @@ const char* kLetterEnd =
     " tarihinden itibaren uygulanacak programda haftalık ders dağılımınız ve nöbet göreviniz "
     "aşağıya\nçıkartılmıştır.\n     Bilgilerinizi ve gereğini rica eder başarılar dilerim.";
 
-struct ListColumn {
+struct HandListColumn {
   int column;
   const char* title;
 };
 
-struct LessonRow {
+struct HandLessonRow {
   std::string class_text;
   std::string lesson;
   int hours = 0;
@@ -39,7 +39,7 @@ struct LessonRow {
 };
 
 // One block: its first row and the width of its merged lines.
-struct Block {
+struct HandBlock {
   Sheet& sheet;
   const TimetableSheetContext& context;
   EntityKind kind;
@@ -60,45 +60,45 @@ struct Block {
   }
 };
 
-std::string RoomName(const SchoolData& data, const CommonType& common) {
+std::string FirstRoomNameOf(const SchoolData& data, const CommonType& common) {
   const RoomType* room = common.RX >= 1 ? data.rooms.Find(common.RN(1)) : nullptr;
   return room ? room->Room.Text() : std::string();
 }
 
-bool HasMember(const ANType& members, int count, int no) {
+bool ListsMember(const ANType& members, int count, int no) {
   for (int i = 1; i <= std::min(count, kMaxMembers); ++i) {
     if (members(i) == no) return true;
   }
   return false;
 }
 
-LessonRow RowFor(const SchoolData& data, const CommonType& common, int teacher_no) {
+HandLessonRow HandLessonRowFor(const SchoolData& data, const CommonType& common, int teacher_no) {
   const TStrObj texts = LessonTexts(data, common, teacher_no);
   const TeacherType* teacher = teacher_no > 0 ? data.teachers.Find(teacher_no) : nullptr;
   return {ClassText(data, common), texts.lesson_name, common.Wl,
-          teacher ? teacher->Name.Text() : texts.first_teacher_name, RoomName(data, common)};
+          teacher ? teacher->Name.Text() : texts.first_teacher_name, FirstRoomNameOf(data, common)};
 }
 
-std::vector<LessonRow> LessonRows(const SchoolData& data, EntityKind kind, int no) {
-  std::vector<LessonRow> rows;
+std::vector<HandLessonRow> HandLessonRows(const SchoolData& data, EntityKind kind, int no) {
+  std::vector<HandLessonRow> rows;
   for (const CommonType& common : data.commons) {
-    if (kind == EntityKind::kTeacher && HasMember(common.TN, common.TX, no)) {
-      rows.push_back(RowFor(data, common, no));
-    } else if (kind == EntityKind::kClass && HasMember(common.CN, common.CX, no) &&
+    if (kind == EntityKind::kTeacher && ListsMember(common.TN, common.TX, no)) {
+      rows.push_back(HandLessonRowFor(data, common, no));
+    } else if (kind == EntityKind::kClass && ListsMember(common.CN, common.CX, no) &&
                common.spr == 0) {
       // A lesson without a teacher still belongs on the class's list.
-      if (common.TX < 1) rows.push_back(RowFor(data, common, 0));
+      if (common.TX < 1) rows.push_back(HandLessonRowFor(data, common, 0));
       for (int i = 1; i <= std::min<int>(common.TX, kMaxMembers); ++i) {
-        rows.push_back(RowFor(data, common, common.TN(i)));
+        rows.push_back(HandLessonRowFor(data, common, common.TN(i)));
       }
-    } else if (kind == EntityKind::kRoom && HasMember(common.RN, common.RX, no)) {
-      rows.push_back(RowFor(data, common, 0));
+    } else if (kind == EntityKind::kRoom && ListsMember(common.RN, common.RX, no)) {
+      rows.push_back(HandLessonRowFor(data, common, 0));
     }
   }
   return rows;
 }
 
-void Heading(const Block& block, const std::string& document_date) {
+void HandHeading(const HandBlock& block, const std::string& document_date) {
   const OptionType& option = block.context.data.option;
   for (int i = 0; i < 3; ++i) {
     block.Line(i + 1, option.header_lines[i].Text(), HorizontalAlignment::kCenter);
@@ -109,31 +109,31 @@ void Heading(const Block& block, const std::string& document_date) {
   block.Pair(6, "Konu", ": Haftalık Ders Dağıtım Programı");
 }
 
-void Signature(const Block& block, int relative) {
+void HandSignature(const HandBlock& block, int relative) {
   const OptionType& option = block.context.data.option;
   block.Line(relative, option.signature1_name.Text(), HorizontalAlignment::kRight);
   block.Line(relative + 1, option.signature1_title.Text(), HorizontalAlignment::kRight);
 }
 
-void Addressee(const Block& block) {
+void HandAddressee(const HandBlock& block) {
   const SchoolData& data = block.context.data;
   if (block.kind != EntityKind::kTeacher) {
     const char* label = block.kind == EntityKind::kClass ? "Sınıfın Adı : " : "Derslik Adı : ";
     block.Line(7, label + EntityName(data, block.kind, block.no), HorizontalAlignment::kLeft);
-    return Signature(block, 8);
+    return HandSignature(block, 8);
   }
   const std::string name = EntityName(data, block.kind, block.no);
-  block.Line(7, "Sayın : " + CutToCharacters(name, kNameLength), HorizontalAlignment::kLeft);
+  block.Line(7, "Sayın : " + CutToCharacters(name, kLetterNameLength), HorizontalAlignment::kLeft);
   block.sheet.SetRowHeight(block.Row(7), 20);
   block.Line(8,
              "  " + SchoolYearText(block.context.today) + kLetterMiddle +
                  data.option.application_date.Text() + kLetterEnd,
              HorizontalAlignment::kLeft);
   block.sheet.SetRowHeight(block.Row(8), 50);
-  Signature(block, 9);
+  HandSignature(block, 9);
 }
 
-void Grid(const Block& block) {
+void HandGrid(const HandBlock& block) {
   const TimetableSheetContext& context = block.context;
   const int header = block.Row(kGridHeaderRow);
   for (int h = 1; h <= context.hours; ++h) {
@@ -155,7 +155,7 @@ void Grid(const Block& block) {
   block.sheet.SetBorders(grid, BorderWeight::kThin);
 }
 
-void TeacherFooter(const Block& block) {
+void HandTeacherFooter(const HandBlock& block) {
   const SchoolData& data = block.context.data;
   const TeacherType* teacher = data.teachers.Find(block.no);
   if (teacher == nullptr) return;
@@ -173,7 +173,7 @@ void TeacherFooter(const Block& block) {
              HorizontalAlignment::kLeft);
 }
 
-std::vector<ListColumn> ListColumns(EntityKind kind) {
+std::vector<HandListColumn> HandListColumns(EntityKind kind) {
   switch (kind) {
     case EntityKind::kTeacher:
       return {{1, "Sınıf"}, {3, "Dersin Adı"}, {6, "HDS"}, {7, "Derslik"}};
@@ -185,7 +185,7 @@ std::vector<ListColumn> ListColumns(EntityKind kind) {
   return {};
 }
 
-std::string Field(const LessonRow& row, const std::string& title) {
+std::string HandLessonField(const HandLessonRow& row, const std::string& title) {
   if (title == "Sınıf") return row.class_text;
   if (title == "Dersin Adı") return row.lesson;
   if (title == "HDS") return std::to_string(row.hours);
@@ -193,16 +193,16 @@ std::string Field(const LessonRow& row, const std::string& title) {
   return row.room;
 }
 
-void LessonList(const Block& block, const std::vector<LessonRow>& rows) {
+void HandLessonList(const HandBlock& block, const std::vector<HandLessonRow>& rows) {
   const int title_row = block.Row(kGridHeaderRow + block.context.days + 5);
-  const std::vector<ListColumn> columns = ListColumns(block.kind);
-  for (const ListColumn& column : columns) {
+  const std::vector<HandListColumn> columns = HandListColumns(block.kind);
+  for (const HandListColumn& column : columns) {
     block.sheet.SetText(title_row, column.column, column.title);
   }
   block.sheet.SetBold(Span(title_row, 1, title_row, block.width), true);
   for (size_t i = 0; i < rows.size(); ++i) {
-    for (const ListColumn& column : columns) {
-      const std::string text = Field(rows[i], column.title);
+    for (const HandListColumn& column : columns) {
+      const std::string text = HandLessonField(rows[i], column.title);
       if (!text.empty())
         block.sheet.SetText(title_row + 1 + static_cast<int>(i), column.column, text);
     }
@@ -210,20 +210,20 @@ void LessonList(const Block& block, const std::vector<LessonRow>& rows) {
 }
 
 // Returns the rows the block takes.
-int HandProgram(Sheet& sheet, const TimetableSheetContext& context, EntityKind kind, int no,
-                int top) {
-  const Block block{sheet, context, kind, no, top, std::max(context.hours + 1, 8)};
-  const std::vector<LessonRow> rows = LessonRows(context.data, kind, no);
+int FillHandProgram(Sheet& sheet, const TimetableSheetContext& context, EntityKind kind, int no,
+                    int top) {
+  const HandBlock block{sheet, context, kind, no, top, std::max(context.hours + 1, 8)};
+  const std::vector<HandLessonRow> rows = HandLessonRows(context.data, kind, no);
   const int height = context.days + static_cast<int>(rows.size()) + kBlockExtraRows;
   const CellRange whole = Span(top, 1, top + height - 1, block.width);
   sheet.SetFontName(whole, kHandFont);
   sheet.SetFontSize(whole, 10);
   sheet.SetVerticalAlignment(whole, VerticalAlignment::kCenter);
-  Heading(block, context.choice.document_date);
-  Addressee(block);
-  Grid(block);
-  if (kind == EntityKind::kTeacher) TeacherFooter(block);
-  LessonList(block, rows);
+  HandHeading(block, context.choice.document_date);
+  HandAddressee(block);
+  HandGrid(block);
+  if (kind == EntityKind::kTeacher) HandTeacherFooter(block);
+  HandLessonList(block, rows);
   return height;
 }
 
@@ -238,7 +238,7 @@ void FillHandProgramSheet(Sheet& sheet, const TimetableSheetContext& context, En
   int top = 1;
   for (int no : nos) {
     if (top > 1) sheet.AddPageBreakBefore(top);
-    top += HandProgram(sheet, context, kind, no, top);
+    top += FillHandProgram(sheet, context, kind, no, top);
     if (context.step) context.step();
   }
 }

@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* kListFont = "Calibri";
 
-const char* ListTitle(EntityKind kind) {
+const char* ListSheetTitle(EntityKind kind) {
   switch (kind) {
     case EntityKind::kTeacher:
       return "ÖĞRETMENLERİN DERS PROGRAMI     ";
@@ -24,7 +24,7 @@ const char* ListTitle(EntityKind kind) {
   return "";
 }
 
-const char* NameTitle(EntityKind kind) {
+const char* ListNameTitle(EntityKind kind) {
   switch (kind) {
     case EntityKind::kTeacher:
       return "Adı Soyadı";
@@ -36,47 +36,48 @@ const char* NameTitle(EntityKind kind) {
   return "";
 }
 
-std::string DayName(const TimetableSheetContext& context, int d) {
+std::string ExportDayName(const TimetableSheetContext& context, int d) {
   return context.data.option.day_names(d).Text();
 }
 
-void Step(const TimetableSheetContext& context) {
+void CountExportStep(const TimetableSheetContext& context) {
   if (context.step) context.step();
 }
 
 // Days across: columns A "Sıra", B the name, C "Top", then H hour columns per day from D.
-int HourColumn(const TimetableSheetContext& context, int d, int h) {
+int AcrossHourColumn(const TimetableSheetContext& context, int d, int h) {
   return (d - 1) * context.hours + h + 3;
 }
 
-void AcrossColumnWidths(Sheet& sheet, int last_column) {
+void DaysAcrossColumnWidths(Sheet& sheet, int last_column) {
   sheet.SetColumnWidth(1, 4);
   sheet.SetColumnWidth(2, 20);
   sheet.SetColumnWidth(3, 4);
   for (int column = 4; column <= last_column; ++column) sheet.SetColumnWidth(column, 5);
 }
 
-void AcrossHeader(Sheet& sheet, const TimetableSheetContext& context, EntityKind kind,
-                  int last_column) {
-  sheet.SetText(1, 1, ListTitle(kind) + ShortDateText(context.today));
+void DaysAcrossHeader(Sheet& sheet, const TimetableSheetContext& context, EntityKind kind,
+                      int last_column) {
+  sheet.SetText(1, 1, ListSheetTitle(kind) + ShortDateText(context.today));
   // The title is centred over the whole table rather than on its first column.
   sheet.Merge(Span(1, 1, 1, last_column));
-  const char* titles[3] = {"Sıra", NameTitle(kind), "Top"};
+  const char* titles[3] = {"Sıra", ListNameTitle(kind), "Top"};
   for (int column = 1; column <= 3; ++column) {
     sheet.Merge(Span(2, column, 3, column));
     sheet.SetText(2, column, titles[column - 1]);
   }
   for (int d = 1; d <= context.days; ++d) {
-    sheet.Merge(Span(2, HourColumn(context, d, 1), 2, HourColumn(context, d, context.hours)));
-    sheet.SetText(2, HourColumn(context, d, 1), DayName(context, d));
+    sheet.Merge(
+        Span(2, AcrossHourColumn(context, d, 1), 2, AcrossHourColumn(context, d, context.hours)));
+    sheet.SetText(2, AcrossHourColumn(context, d, 1), ExportDayName(context, d));
     for (int h = 1; h <= context.hours; ++h) {
-      sheet.SetNumber(3, HourColumn(context, d, h), h);
+      sheet.SetNumber(3, AcrossHourColumn(context, d, h), h);
     }
   }
 }
 
-void AcrossRow(Sheet& sheet, const TimetableSheetContext& context, EntityKind kind, int no,
-               int row) {
+void DaysAcrossRow(Sheet& sheet, const TimetableSheetContext& context, EntityKind kind, int no,
+                   int row) {
   sheet.SetNumber(row, 1, row - 3);
   sheet.SetText(row, 2, EntityName(context.data, kind, no));
   if (const int total = EntityLessonHours(context.data, kind, no); total != 0) {
@@ -85,13 +86,13 @@ void AcrossRow(Sheet& sheet, const TimetableSheetContext& context, EntityKind ki
   for (int d = 1; d <= context.days; ++d) {
     for (int h = 1; h <= context.hours; ++h) {
       const std::string text = SlotText(context.data, kind, no, d, h);
-      if (!text.empty()) sheet.SetText(row, HourColumn(context, d, h), text);
+      if (!text.empty()) sheet.SetText(row, AcrossHourColumn(context, d, h), text);
     }
   }
 }
 
-void AcrossFormat(Sheet& sheet, const TimetableSheetContext& context, int last_row,
-                  int last_column) {
+void DaysAcrossFormat(Sheet& sheet, const TimetableSheetContext& context, int last_row,
+                      int last_column) {
   sheet.SetFontName(Span(1, 1, last_row, last_column), kListFont);
   sheet.SetFontSize(Span(1, 1, last_row, last_column), 8);
   sheet.SetFontSize(Span(1, 1, 3, last_column), 10);
@@ -101,7 +102,7 @@ void AcrossFormat(Sheet& sheet, const TimetableSheetContext& context, int last_r
   sheet.SetHorizontalAlignment(Span(1, 1, last_row, 1), HorizontalAlignment::kCenter);
   sheet.SetBorders(Span(2, 1, last_row, last_column), BorderWeight::kThin);
   for (int d = 1; d <= context.days; ++d) {
-    const int column = HourColumn(context, d, context.hours);
+    const int column = AcrossHourColumn(context, d, context.hours);
     sheet.SetEdge(Span(2, column, last_row, column), Edge::kRight, BorderWeight::kMedium);
   }
 }
@@ -110,8 +111,8 @@ void AcrossFormat(Sheet& sheet, const TimetableSheetContext& context, int last_r
 // block is a page of D x H hour rows under a row of names.
 constexpr int kFirstEntityColumn = 3;
 
-void DownNames(Sheet& sheet, const TimetableSheetContext& context, EntityKind kind,
-               const std::vector<int>& nos, int row) {
+void DaysDownNames(Sheet& sheet, const TimetableSheetContext& context, EntityKind kind,
+                   const std::vector<int>& nos, int row) {
   size_t longest = 0;
   for (size_t i = 0; i < nos.size(); ++i) {
     const int column = kFirstEntityColumn + static_cast<int>(i);
@@ -126,12 +127,12 @@ void DownNames(Sheet& sheet, const TimetableSheetContext& context, EntityKind ki
   sheet.SetRowHeight(row, std::max(30.0, height));
 }
 
-void DownDays(Sheet& sheet, const TimetableSheetContext& context, EntityKind kind,
-              const std::vector<int>& nos, int first_row) {
+void DaysDownDays(Sheet& sheet, const TimetableSheetContext& context, EntityKind kind,
+                  const std::vector<int>& nos, int first_row) {
   for (int d = 1; d <= context.days; ++d) {
     const int day_row = first_row + (d - 1) * context.hours;
     sheet.Merge(Span(day_row, 1, day_row + context.hours - 1, 1));
-    sheet.SetText(day_row, 1, DayName(context, d));
+    sheet.SetText(day_row, 1, ExportDayName(context, d));
     sheet.SetOrientation(CellAt(day_row, 1), 90);
     for (int h = 1; h <= context.hours; ++h) {
       const int row = day_row + h - 1;
@@ -145,10 +146,10 @@ void DownDays(Sheet& sheet, const TimetableSheetContext& context, EntityKind kin
   }
 }
 
-void DownBlock(Sheet& sheet, const TimetableSheetContext& context, EntityKind kind,
-               const std::vector<int>& nos, int name_row) {
-  DownNames(sheet, context, kind, nos, name_row);
-  DownDays(sheet, context, kind, nos, name_row + 1);
+void DaysDownBlock(Sheet& sheet, const TimetableSheetContext& context, EntityKind kind,
+                   const std::vector<int>& nos, int name_row) {
+  DaysDownNames(sheet, context, kind, nos, name_row);
+  DaysDownDays(sheet, context, kind, nos, name_row + 1);
   const int last_row = name_row + context.days * context.hours;
   const int last_column = kFirstEntityColumn + std::max<int>(0, static_cast<int>(nos.size()) - 1);
   const CellRange block = Span(name_row, 1, last_row, last_column);
@@ -163,15 +164,15 @@ void DownBlock(Sheet& sheet, const TimetableSheetContext& context, EntityKind ki
 
 void FillDaysAcrossSheet(Sheet& sheet, const TimetableSheetContext& context, EntityKind kind) {
   const std::vector<int> nos = ListedEntities(context.data, kind);
-  const int last_column = HourColumn(context, context.days, context.hours);
+  const int last_column = AcrossHourColumn(context, context.days, context.hours);
   const int last_row = static_cast<int>(nos.size()) + 3;
-  AcrossColumnWidths(sheet, last_column);
-  AcrossHeader(sheet, context, kind, last_column);
+  DaysAcrossColumnWidths(sheet, last_column);
+  DaysAcrossHeader(sheet, context, kind, last_column);
   for (size_t i = 0; i < nos.size(); ++i) {
-    AcrossRow(sheet, context, kind, nos[i], static_cast<int>(i) + 4);
-    Step(context);
+    DaysAcrossRow(sheet, context, kind, nos[i], static_cast<int>(i) + 4);
+    CountExportStep(context);
   }
-  AcrossFormat(sheet, context, last_row, last_column);
+  DaysAcrossFormat(sheet, context, last_row, last_column);
 }
 
 void FillDaysDownSheet(Sheet& sheet, const TimetableSheetContext& context, EntityKind kind) {
@@ -186,9 +187,9 @@ void FillDaysDownSheet(Sheet& sheet, const TimetableSheetContext& context, Entit
         nos.begin() + static_cast<long>(std::min(first, nos.size())),
         nos.begin() + static_cast<long>(std::min(first + per_block, nos.size())));
     const int name_row = block_rows * static_cast<int>(b) + 2;
-    DownBlock(sheet, context, kind, block, name_row);
+    DaysDownBlock(sheet, context, kind, block, name_row);
     if (b + 1 < blocks) sheet.AddPageBreakBefore(name_row + block_rows);
-    for (size_t i = 0; i < block.size(); ++i) Step(context);
+    for (size_t i = 0; i < block.size(); ++i) CountExportStep(context);
   }
 }
 

@@ -11,18 +11,18 @@ namespace orvanta::output {
 
 namespace {
 
-int OrDefault(int value, int fallback) { return value > 0 ? value : fallback; }
+int ExportOrDefault(int value, int fallback) { return value > 0 ? value : fallback; }
 
-TimetableExportChoice WithDefaults(TimetableExportChoice choice) {
+TimetableExportChoice ChoiceWithDefaults(TimetableExportChoice choice) {
   const TimetableExportChoice defaults;
-  choice.row_height = OrDefault(choice.row_height, defaults.row_height);
-  choice.per_block = OrDefault(choice.per_block, defaults.per_block);
-  choice.font_size = OrDefault(choice.font_size, defaults.font_size);
-  choice.column_width = OrDefault(choice.column_width, defaults.column_width);
+  choice.row_height = ExportOrDefault(choice.row_height, defaults.row_height);
+  choice.per_block = ExportOrDefault(choice.per_block, defaults.per_block);
+  choice.font_size = ExportOrDefault(choice.font_size, defaults.font_size);
+  choice.column_width = ExportOrDefault(choice.column_width, defaults.column_width);
   return choice;
 }
 
-void FillListSheets(Workbook& book, const TimetableSheetContext& context) {
+void FillTimetableListSheets(Workbook& book, const TimetableSheetContext& context) {
   const bool days_down = context.choice.days_down;
   const auto fill = days_down ? FillDaysDownSheet : FillDaysAcrossSheet;
   fill(book.sheet(1), context, EntityKind::kTeacher);
@@ -30,9 +30,9 @@ void FillListSheets(Workbook& book, const TimetableSheetContext& context) {
   FillDaysAcrossSheet(book.sheet(3), context, EntityKind::kRoom);
 }
 
-void FillChosenSheets(Workbook& book, const TimetableSheetContext& context) {
+void FillChosenTimetableSheets(Workbook& book, const TimetableSheetContext& context) {
   const TimetableExportChoice& choice = context.choice;
-  if (choice.lists) FillListSheets(book, context);
+  if (choice.lists) FillTimetableListSheets(book, context);
   if (choice.teachers) FillHandProgramSheet(book.sheet(4), context, EntityKind::kTeacher);
   if (choice.classes) FillHandProgramSheet(book.sheet(5), context, EntityKind::kClass);
   if (choice.rooms) FillHandProgramSheet(book.sheet(6), context, EntityKind::kRoom);
@@ -69,9 +69,9 @@ TimetableWorkbook BuildTimetableWorkbook(const SchoolData& data,
                                          const CalendarDate& today, const ExportStep& step) {
   TimetableWorkbook result;
   for (const char* name : kTimetableSheetNames) result.workbook.AddSheet(name);
-  const TimetableExportChoice settled = WithDefaults(choice);
+  const TimetableExportChoice settled = ChoiceWithDefaults(choice);
   try {
-    FillChosenSheets(result.workbook, MakeSheetContext(data, settled, today, step));
+    FillChosenTimetableSheets(result.workbook, MakeSheetContext(data, settled, today, step));
   } catch (const std::bad_alloc&) {
     throw;
   } catch (const std::exception& error) {

@@ -9,11 +9,11 @@ namespace orvanta::output {
 
 namespace {
 
-void RequireRange(const CellRange& range) {
+void RequireSheetRange(const CellRange& range) {
   if (!IsValid(range)) throw std::out_of_range("Hücre aralığı sayfanın dışında");
 }
 
-bool Overlap(const CellRange& a, const CellRange& b) {
+bool RangesOverlap(const CellRange& a, const CellRange& b) {
   return a.first_row <= b.last_row && b.first_row <= a.last_row &&
          a.first_column <= b.last_column && b.first_column <= a.last_column;
 }
@@ -52,13 +52,13 @@ std::string CutToCharacters(std::string_view text, int characters) {
 }
 
 Cell& Sheet::At(int row, int column) {
-  RequireRange(CellAt(row, column));
+  RequireSheetRange(CellAt(row, column));
   return cells_[{row, column}];
 }
 
 template <typename Change>
 void Sheet::Format(const CellRange& range, Change change) {
-  RequireRange(range);
+  RequireSheetRange(range);
   for (int row = range.first_row; row <= range.last_row; ++row) {
     for (int column = range.first_column; column <= range.last_column; ++column) {
       change(cells_[{row, column}].style, row, column);
@@ -77,20 +77,20 @@ void Sheet::SetNumber(int row, int column, double value) { At(row, column).value
 void Sheet::Clear(int row, int column) { At(row, column).value = std::monostate{}; }
 
 void Sheet::SetRowHeight(int row, double points) {
-  RequireRange(CellAt(row, 1));
+  RequireSheetRange(CellAt(row, 1));
   row_heights_[row] = points;
 }
 
 void Sheet::SetColumnWidth(int column, double characters) {
-  RequireRange(CellAt(1, column));
+  RequireSheetRange(CellAt(1, column));
   column_widths_[column] = characters;
 }
 
 void Sheet::Merge(const CellRange& range) {
-  RequireRange(range);
+  RequireSheetRange(range);
   if (std::find(merged_.begin(), merged_.end(), range) != merged_.end()) return;
   for (const CellRange& earlier : merged_) {
-    if (Overlap(earlier, range)) {
+    if (RangesOverlap(earlier, range)) {
       throw std::invalid_argument("Birleştirilen hücreler " + RangeText(earlier) +
                                   " aralığıyla çakışıyor: " + RangeText(range));
     }
@@ -148,7 +148,7 @@ void Sheet::SetEdge(const CellRange& range, Edge edge, BorderWeight weight) {
 }
 
 void Sheet::AddPageBreakBefore(int row) {
-  RequireRange(CellAt(row, 1));
+  RequireSheetRange(CellAt(row, 1));
   if (row == 1) return;
   const auto at = std::lower_bound(page_breaks_.begin(), page_breaks_.end(), row);
   if (at == page_breaks_.end() || *at != row) page_breaks_.insert(at, row);

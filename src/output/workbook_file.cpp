@@ -12,28 +12,29 @@ namespace orvanta::output {
 
 namespace {
 
-void RemoveQuietly(const std::filesystem::path& file) {
+void RemoveWorkbookQuietly(const std::filesystem::path& file) {
   std::error_code ignored;
   std::filesystem::remove(file, ignored);
 }
 
 // Gives the finished temporary file its name; on failure the temporary file goes.
-void MoveInPlace(const std::filesystem::path& temporary, const std::filesystem::path& file) {
+void MoveWorkbookInPlace(const std::filesystem::path& temporary,
+                         const std::filesystem::path& file) {
   std::error_code error;
   std::filesystem::rename(temporary, file, error);
   if (!error) return;
-  RemoveQuietly(temporary);
+  RemoveWorkbookQuietly(temporary);
   throw WorkbookError(
       "Çalışma kitabı kaydedilemedi: " + PathText(file) + " (" + error.message() + ")", file);
 }
 
 // The most common failure, said in the user's words before the writer is started.
-void RequireFolder(const std::filesystem::path& file) {
+void RequireWorkbookFolder(const std::filesystem::path& file) {
   const std::filesystem::path folder = file.parent_path();
   std::error_code error;
   if (folder.empty() || std::filesystem::is_directory(folder, error)) return;
-  throw WorkbookError("Çalışma kitabı yazılamadı: " + PathText(file) + " (klasör bulunamadı: " +
-                          PathText(folder) + ")",
+  throw WorkbookError("Çalışma kitabı yazılamadı: " + PathText(file) +
+                          " (klasör bulunamadı: " + PathText(folder) + ")",
                       file);
 }
 
@@ -56,33 +57,33 @@ WorkbookFormat FormatOfName(const std::filesystem::path& file) {
 
 void SaveWorkbook(const Workbook& workbook, const std::filesystem::path& file,
                   XlsConverter& converter) {
-  RequireFolder(file);
+  RequireWorkbookFolder(file);
   if (FormatOfName(file) == WorkbookFormat::kXlsx) return SaveXlsx(workbook, file);
   if (!converter.Available()) throw WorkbookError(kXlsNeedsOfficeMessage, file);
   const std::filesystem::path xlsx = TemporaryNameBeside(file).replace_extension(".xlsx");
   const std::filesystem::path xls = TemporaryNameBeside(file).replace_extension(".xls");
   SaveXlsx(workbook, xlsx);
   const std::string failure = converter.Convert(xlsx, xls);
-  RemoveQuietly(xlsx);
+  RemoveWorkbookQuietly(xlsx);
   if (!failure.empty()) {
-    RemoveQuietly(xls);
+    RemoveWorkbookQuietly(xls);
     throw WorkbookError("Çalışma kitabı Excel 2003 biçimine dönüştürülemedi: " + PathText(file) +
                             " (" + failure + ")",
                         file);
   }
-  MoveInPlace(xls, file);
+  MoveWorkbookInPlace(xls, file);
 }
 
 void SaveXlsx(const Workbook& workbook, const std::filesystem::path& file) {
-  RequireFolder(file);
+  RequireWorkbookFolder(file);
   const std::filesystem::path temporary = TemporaryNameBeside(file);
   const std::string failure = WriteXlsxFile(workbook, temporary);
   if (!failure.empty()) {
-    RemoveQuietly(temporary);
+    RemoveWorkbookQuietly(temporary);
     throw WorkbookError("Çalışma kitabı yazılamadı: " + PathText(file) + " (" + failure + ")",
                         file);
   }
-  MoveInPlace(temporary, file);
+  MoveWorkbookInPlace(temporary, file);
 }
 
 }  // namespace orvanta::output

@@ -15,7 +15,7 @@ namespace {
 // A first start of the office suite creates its profile, which takes a while on a slow computer.
 constexpr std::chrono::seconds kConversionTimeout{180};
 
-std::filesystem::path FreshWorkFolder() {
+std::filesystem::path FreshConversionFolder() {
   static std::atomic<int> counter = 0;
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() /
@@ -25,7 +25,7 @@ std::filesystem::path FreshWorkFolder() {
   return folder;
 }
 
-std::string FileUrl(const std::filesystem::path& folder) {
+std::string ProfileUrl(const std::filesystem::path& folder) {
   std::string text = std::filesystem::absolute(folder).generic_string();
   if (text.empty() || text.front() != '/') text.insert(0, "/");
   std::string url = "file://";
@@ -45,7 +45,7 @@ std::string FileUrl(const std::filesystem::path& folder) {
 }
 
 // Moves from to to, also across drives.
-std::string MoveFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+std::string MoveConvertedFile(const std::filesystem::path& from, const std::filesystem::path& to) {
   std::error_code error;
   std::filesystem::rename(from, to, error);
   if (!error) return {};
@@ -61,10 +61,10 @@ OfficeXlsConverter::OfficeXlsConverter(std::optional<std::filesystem::path> prog
 std::string OfficeXlsConverter::Convert(const std::filesystem::path& xlsx,
                                         const std::filesystem::path& xls) {
   std::error_code error;
-  const std::filesystem::path work = FreshWorkFolder();
+  const std::filesystem::path work = FreshConversionFolder();
   const std::string failure = platform::RunProgram(
       *program_,
-      {"-env:UserInstallation=" + FileUrl(work / "profile"), "--headless", "--norestore",
+      {"-env:UserInstallation=" + ProfileUrl(work / "profile"), "--headless", "--norestore",
        "--convert-to", "xls", "--outdir", (work / "out").string(), xlsx.string()},
       kConversionTimeout);
   const std::filesystem::path converted = work / "out" / xlsx.filename().replace_extension(".xls");
@@ -72,7 +72,7 @@ std::string OfficeXlsConverter::Convert(const std::filesystem::path& xlsx,
   if (result.empty() && !std::filesystem::is_regular_file(converted, error)) {
     result = "the office suite wrote no .xls file";
   }
-  if (result.empty()) result = MoveFile(converted, xls);
+  if (result.empty()) result = MoveConvertedFile(converted, xls);
   std::filesystem::remove_all(work, error);
   return result;
 }
