@@ -22,6 +22,9 @@ struct TimetableHandOver {
   int dialog_common_no = 0;
   int dialog_day = 0;
   int dialog_hour = 0;
+  // The print dialog's days-direction radio (0 "Günler Dikey", 1 "Günler Yatay") for the
+  // timetable export it opens with "Excel'e Aktar".
+  int dialog_days_direction = 0;
 };
 
 }  // namespace orvanta

@@ -63,6 +63,8 @@ enum class ScreenId {
   kPaySheet,          // TPlDisForm "EK DERS HESAPLAMA"
   kInformationBoard,  // TPanoForm
   kPlacementDetails,  // TProOptionForm "AYRINTILAR", opened from the placement settings
+  // Output.
+  kTimetableExport,  // TProgExcForm "EXCEL'E AKTAR", with the hand-over's dialog days direction
 };
 
 // How a modal screen was closed: "Tamam" (or the screen's own OK command) or anything else.
