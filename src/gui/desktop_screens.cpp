@@ -20,6 +20,7 @@
 #include "gui/trans_form_view.h"
 #include "gui/pano_form_view.h"
 #include "gui/pl_dis_form_view.h"
+#include "gui/pl_puan_form_view.h"
 #include "gui/te_du_form_view.h"
 #include "rosters/duty_form.h"
 #include "log/program_location.h"
@@ -93,6 +94,7 @@ void RegisterDesktopScreens(AppContext& app, QtUserInterface& ui) {
   RegisterList<TDutyForm>(ScreenId::kDutyPlaces, app, ui, "DutyGrid");
   Register<TPanoForm, PanoFormView>(ScreenId::kInformationBoard, app, ui);
   Register<TPlDisForm, PlDisFormView>(ScreenId::kPaySheet, app, ui);
+  Register<TPlPuanForm, PlPuanFormView>(ScreenId::kPaySheetView, app, ui);
   Register<TTeDuForm, TeDuFormView>(ScreenId::kDutyRoster, app, ui);
   Register<TCommonForm, CommonFormView>(ScreenId::kClassLessons, app, ui);
   Register<TDoCommonForm, DoCommonFormView>(ScreenId::kJointLessons, app, ui);
