@@ -14,22 +14,24 @@ PlPuanFormView::PlPuanFormView(TPlPuanForm& model, AppContext& app, QWidget* par
     : ModalScreenDialog(model, app, parent), model_(model) {
   SetClientSize(860, 640);
   auto* lists = new QVBoxLayout;
-  lists->addWidget(Grid(model.TotalsGrid(), "TotalGrid"));
-  lists->addWidget(Grid(model.ProgramGrid(), "ProgramGrid"));
-  lists->addWidget(Grid(model.WagesGrid(), "WageGrid"));
+  lists->addWidget(Grid(model.TotalsGrid(), "TotalGrid"), 1);
+  lists->addWidget(Grid(model.ProgramGrid(), "ProgramGrid"), 1);
+  lists->addWidget(Grid(model.WagesGrid(), "WageGrid"), 1);
   auto* grids = new QHBoxLayout;
   grids->addWidget(Grid(model.RowsGrid(), "RowGrid"), 2);
   grids->addLayout(lists, 1);
 
   pay_view_ = new QCheckBox("Hesap Görünümü", this);
   pay_view_->setObjectName("CheckBox1");
-  connect(pay_view_, &QCheckBox::clicked, this,
-          [this](bool checked) { RunCommand([this, checked] { model_.HesapGorunumuClick(checked); }); });
+  connect(pay_view_, &QCheckBox::clicked, this, [this](bool checked) {
+    RunCommand([this, checked] { model_.HesapGorunumuClick(checked); });
+  });
   sum_button_ = CommandButton("Toplam Formülü", "SumBtn", [this] { model_.SumBtnClick(); });
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(pay_view_);
   buttons->addStretch();
-  buttons->addWidget(CommandButton("Özellikler", "PropertiesBtn", [this] { model_.PropertiesBtnClick(); }));
+  buttons->addWidget(
+      CommandButton("Özellikler", "PropertiesBtn", [this] { model_.PropertiesBtnClick(); }));
   buttons->addWidget(sum_button_);
   buttons->addWidget(CommandButton("Kapat", "CloseBtn", [this] { model_.CloseBtnClick(); }));
 

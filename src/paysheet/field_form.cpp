@@ -56,7 +56,11 @@ TFieldForm::TFieldForm(AppContext& app, int teacher_no)
       categories_(CalculatedFieldCategories(app.data.pay_settings)),
       list_(std::make_unique<CategoryList>(*this)) {
   mutable_commands() = {
-      {"Kapat", "CloseBtn", CommandKey::kEscape, CommandPlace::kButtons, {},
+      {"Kapat",
+       "CloseBtn",
+       CommandKey::kEscape,
+       CommandPlace::kButtons,
+       {},
        [this] { CloseBtnClick(); }},
   };
   ShowChosen(kExtraLessons);
@@ -92,8 +96,8 @@ void TFieldForm::ShowChosen(int field) {
   const TeacherType* teacher = app_.data.teachers.Find(teacher_no_);
   const int category = teacher != nullptr ? teacher->PX2(chosen_index()) : 0;
   const bool known = category >= 1 && category <= kPayCategories;
-  fields.SetText(kCategoryName, known ? app_.data.pay_settings.categories(category).name1.Text()
-                                      : std::string());
+  fields.SetText(kCategoryName,
+                 known ? app_.data.pay_settings.categories(category).name1.Text() : std::string());
 }
 
 std::vector<int> CalculatedFieldCategories(const PaySettings& settings) {

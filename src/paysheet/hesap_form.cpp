@@ -18,9 +18,12 @@ FieldSpec Number(const char* label, const char* component) {
 
 DialogLayout HesapLayout() {
   return {520, 560, 130,
-          FieldSet({Number("Maaş Karşılığı", "Edit1"), Number("Hazırlık Planlama", "Edit2"),
-                    Number("Yönetim Görevi", "Edit3"), Number("En Fazla Ücret", "Edit4"),
-                    CheckField("Sosyal Kulüp", "CheckBox1"), CheckField("Kadrolu", "RadioGroup1_0"),
+          FieldSet({Number("Maaş Karşılığı", "Edit1"),
+                    Number("Hazırlık Planlama", "Edit2"),
+                    Number("Yönetim Görevi", "Edit3"),
+                    Number("En Fazla Ücret", "Edit4"),
+                    CheckField("Sosyal Kulüp", "CheckBox1"),
+                    CheckField("Kadrolu", "RadioGroup1_0"),
                     CheckField("Sözleşmeli veya Ücretli", "RadioGroup1_1"),
                     CheckField("Görevli", "RadioGroup1_2"),
                     CheckField("Öğretmen Ayarlarını Tessaroya Aktar", "CheckBox2"),
@@ -64,7 +67,8 @@ class THesapForm::TeacherList : public screens::GridModel {
   }
   // A typed letter starts the name search with that letter.
   bool KeyPressed(const screens::GridKeyEvent& key) override {
-    if (key.text.empty() || key.control || key.alt || static_cast<unsigned char>(key.text[0]) < ' ') {
+    if (key.text.empty() || key.control || key.alt ||
+        static_cast<unsigned char>(key.text[0]) < ' ') {
       return false;
     }
     form_.FieldChange(kSearch, key.text);
@@ -84,9 +88,17 @@ THesapForm::THesapForm(AppContext& app, int teacher_no)
   mutable_commands() = {
       {"Hesaplanan Alanlar", "FieldsBtn", CommandKey::kNone, CommandPlace::kButtons,
        [this] { return selected_no_ != 0; }, [this] { FieldsBtnClick(); }},
-      {"Kapat", "CloseBtn", CommandKey::kEscape, CommandPlace::kButtons, {},
+      {"Kapat",
+       "CloseBtn",
+       CommandKey::kEscape,
+       CommandPlace::kButtons,
+       {},
        [this] { CloseBtnClick(); }},
-      {"Yardım", "HelpBtn", CommandKey::kF1, CommandPlace::kButtons, {},
+      {"Yardım",
+       "HelpBtn",
+       CommandKey::kF1,
+       CommandPlace::kButtons,
+       {},
        [this] { HelpBtnClick(); }},
   };
   mutable_fields().SetChecked(kExport, app.data.pay_settings.export_teacher_settings != 0);

@@ -22,10 +22,10 @@ class THesapForm : public EditDialog {
   static constexpr const char* kCaption = "HESAP AYARLARI";
 
   enum Field {
-    kEdit1,  // PX1[1] "Maaş Karşılığı"
-    kEdit2,  // PX1[2] "Hazırlık Planlama"
-    kEdit3,  // PX1[3] "Yönetim Görevi"
-    kEdit4,  // PX1[4] "En Fazla Ücret"
+    kEdit1,      // PX1[1] "Maaş Karşılığı"
+    kEdit2,      // PX1[2] "Hazırlık Planlama"
+    kEdit3,      // PX1[3] "Yönetim Görevi"
+    kEdit4,      // PX1[4] "En Fazla Ücret"
     kCheckBox1,  // PX1[5] "Sosyal Kulüp"
     kStatus1,    // PX1[6] = 1 "Kadrolu"
     kStatus2,    // 2 "Sözleşmeli veya Ücretli"

@@ -14,7 +14,6 @@ const char* const kPayDayChoices[5] = {"Pazartesi", "Salı", "Çarşamba", "Per�
 
 namespace {
 
-
 FieldSpec DayField(const char* label, const char* component) {
   FieldSpec spec{label, component, FieldKind::kText, 0, false, false, 120, {}};
   spec.choices.assign(std::begin(kPayDayChoices), std::end(kPayDayChoices));
@@ -56,15 +55,15 @@ void PayOptionDialog::FormClose() {
 }
 
 TGlbOptionForm::TGlbOptionForm(AppContext& app)
-    : PayOptionDialog(app, kFormName, kCaption, "genel_ayarlar.html",
-                      {400, 220, 0,
-                       FieldSet({CheckField("EK DERSLERİN DAĞILIMI: Hafta içine düzenli dağıt",
-                                            "RadioGroup1_0"),
-                                 CheckField("EK DERSLERİN DAĞILIMI: Son günlere topla",
-                                            "RadioGroup1_1"),
-                                 CheckField("Boş günlere Hazırlık Planlama verme", "CheckBox1"),
-                                 CheckField("Hazırlık Planlama'yı Cumaya ver", "CheckBox2")}),
-                       1}) {
+    : PayOptionDialog(
+          app, kFormName, kCaption, "genel_ayarlar.html",
+          {400, 220, 0,
+           FieldSet(
+               {CheckField("EK DERSLERİN DAĞILIMI: Hafta içine düzenli dağıt", "RadioGroup1_0"),
+                CheckField("EK DERSLERİN DAĞILIMI: Son günlere topla", "RadioGroup1_1"),
+                CheckField("Boş günlere Hazırlık Planlama verme", "CheckBox1"),
+                CheckField("Hazırlık Planlama'yı Cumaya ver", "CheckBox2")}),
+           1}) {
   const PaySettings& settings = app.data.pay_settings;
   SetRadio(mutable_fields(), kSpread, kGatherLast,
            settings.extra_lesson_distribution == 1 ? kGatherLast : kSpread);
@@ -91,7 +90,8 @@ TRehOptionForm::TRehOptionForm(AppContext& app)
            FieldSet({CheckField("Dersin Olduğu güne ver", "CheckBox1"),
                      CheckField("2 biçimde ver", "RadioGroup1_0"),
                      CheckField("1 + 1 biçiminde ver", "RadioGroup1_1"),
-                     DayField("1. Gün", "ComboBox1"), DayField("2. Gün (1 + 1)", "ComboBox2"),
+                     DayField("1. Gün", "ComboBox1"),
+                     DayField("2. Gün (1 + 1)", "ComboBox2"),
                      CheckField("Maaş Karşılığını tamamlamadan verme", "CheckBox2"),
                      CheckField("Boş güne Rehberlik Ücreti Verme", "CheckBox3"),
                      {"Hazırlık Matrahı", "Edit1", FieldKind::kDigits, 3, false, false, 50, {}}}),
@@ -105,8 +105,7 @@ TRehOptionForm::TRehOptionForm(AppContext& app)
   fields.SetText(kDay2, DayText(settings.guidance_day2));
   fields.SetChecked(kNeedsSalaryHours, settings.guidance_needs_salary_hours != 0);
   fields.SetChecked(kNoneOnFreeDay, settings.no_guidance_on_free_day != 0);
-  fields.SetText(kBaseWeight,
-                 std::to_string(settings.categories(kGuidanceCategory).base_weight));
+  fields.SetText(kBaseWeight, std::to_string(settings.categories(kGuidanceCategory).base_weight));
 }
 
 void TRehOptionForm::FieldChanged(int field) {
@@ -131,14 +130,14 @@ bool TRehOptionForm::Apply() {
 }
 
 TSosOptionForm::TSosOptionForm(AppContext& app)
-    : PayOptionDialog(app, kFormName, kCaption, "sosyal_kulup_ayarlari.html",
-                      {400, 240, 120,
-                       FieldSet({CheckField("2 biçimde ver", "RadioGroup1_0"),
-                                 CheckField("1 + 1 biçiminde ver", "RadioGroup1_1"),
-                                 DayField("1. Gün", "ComboBox1"),
-                                 DayField("2. Gün (1 + 1)", "ComboBox2"),
-                                 CheckField("Boş güne Sosyal Kulüp Verme", "CheckBox1")}),
-                       1}) {
+    : PayOptionDialog(
+          app, kFormName, kCaption, "sosyal_kulup_ayarlari.html",
+          {400, 240, 120,
+           FieldSet({CheckField("2 biçimde ver", "RadioGroup1_0"),
+                     CheckField("1 + 1 biçiminde ver", "RadioGroup1_1"),
+                     DayField("1. Gün", "ComboBox1"), DayField("2. Gün (1 + 1)", "ComboBox2"),
+                     CheckField("Boş güne Sosyal Kulüp Verme", "CheckBox1")}),
+           1}) {
   const PaySettings& settings = app.data.pay_settings;
   FieldSet& fields = mutable_fields();
   SetRadio(fields, kTwoTogether, kOnePlusOne, settings.club_form == 1 ? kOnePlusOne : kTwoTogether);

@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "base/utf8_path.h"
-
 #include "data/pay_settings_file.h"
 #include "data/write_guard.h"
 
@@ -34,7 +33,8 @@ void CopyEditedCategory(const PayCategory& from, PayCategory& to) {
 void CopyEditedPaySettings(const PaySettings& from, PaySettings& to) {
   to.extra_lesson_distribution = from.extra_lesson_distribution;
   to.no_preparation_on_free_days = from.no_preparation_on_free_days;
-  for (int c = 1; c <= kPayCategories; ++c) CopyEditedCategory(from.categories(c), to.categories(c));
+  for (int c = 1; c <= kPayCategories; ++c)
+    CopyEditedCategory(from.categories(c), to.categories(c));
   to.guidance_on_lesson_day = from.guidance_on_lesson_day;
   to.guidance_form = from.guidance_form;
   to.guidance_day1 = from.guidance_day1;

@@ -27,7 +27,7 @@ DialogLayout DefEditLayout() {
   FieldSpec background = Text("Zemin Rengi", "BackColourEd", 7, 80);
   FieldSpec text = Text("Yazı Rengi", "TextColourEd", 7, 80);
   background.read_only = text.read_only = true;
-  return {420, 470, 110,
+  return {420, 420, 110,
           FieldSet({Text("Ad-1", "Edit1", 30, 260), Text("Ad-2", "Edit2", 12, 120),
                     Text("Ad-3", "Edit3", 6, 70), Text("KBS Kodu", "Edit4", 3, 50), weight,
                     collect_day, CheckField("Kullan", "CheckBox1"), CheckField("Ekle", "CheckBox2"),
@@ -37,8 +37,9 @@ DialogLayout DefEditLayout() {
 
 int CollectDayIndex(const std::string& text) {
   const auto found = std::find(std::begin(kCollectDayChoices), std::end(kCollectDayChoices), text);
-  return found == std::end(kCollectDayChoices) ? -1
-                                                : static_cast<int>(found - std::begin(kCollectDayChoices));
+  return found == std::end(kCollectDayChoices)
+             ? -1
+             : static_cast<int>(found - std::begin(kCollectDayChoices));
 }
 
 }  // namespace
@@ -69,11 +70,17 @@ TPlDefEditForm::TPlDefEditForm(AppContext& app, int category)
       category_(category),
       preview_(std::make_unique<Preview>(*this)) {
   auto& commands = mutable_commands();
-  commands.insert(commands.begin() + 2,
-                  {{"Zemin Rengi", "BackColourBtn", CommandKey::kNone, CommandPlace::kButtons, {},
-                    [this] { BackgroundBtnClick(); }},
-                   {"Yazı Rengi", "TextColourBtn", CommandKey::kNone, CommandPlace::kButtons, {},
-                    [this] { TextColourBtnClick(); }}});
+  commands.insert(
+      commands.begin() + 2,
+      {{"Zemin Rengi",
+        "BackColourBtn",
+        CommandKey::kNone,
+        CommandPlace::kButtons,
+        {},
+        [this] { BackgroundBtnClick(); }},
+       {"Yazı Rengi", "TextColourBtn", CommandKey::kNone, CommandPlace::kButtons, {}, [this] {
+          TextColourBtnClick();
+        }}});
   const PayCategory& entry = app.data.pay_settings.categories(category);
   FieldSet& fields = mutable_fields();
   fields.SetText(kName1, entry.name1.Text());
@@ -123,7 +130,8 @@ bool TPlDefEditForm::Apply() {
   entry.name2.SetText(fields().Text(kName2));
   entry.name3.SetText(fields().Text(kName3));
   entry.kbs_code.SetText(fields().Text(kKbsCode));
-  entry.base_weight = static_cast<uint8_t>(std::min(fields().Number(kBaseWeight), kLargestBaseWeight));
+  entry.base_weight =
+      static_cast<uint8_t>(std::min(fields().Number(kBaseWeight), kLargestBaseWeight));
   entry.collect_day = static_cast<uint8_t>(collect_day);
   entry.in_use = fields().Checked(kInUse) ? 1 : 0;
   entry.add = fields().Checked(kAdd) ? 1 : 0;

@@ -89,14 +89,13 @@ TPlPuanForm::TPlPuanForm(AppContext& app)
     : ModalScreen(app, kFormName, kCaption),
       pay_view_(app.data.option.pay_view_flag() != 0),
       rows_(std::make_unique<RowsList>(*this)) {
-  flag_lists_.push_back(std::make_unique<FlagList>(*this, "TOPLAM SÜTUNLARI", [](const PayCategory& c) {
-    return c.in_use != 0 && c.sheet_row != 0;
-  }));
+  flag_lists_.push_back(std::make_unique<FlagList>(
+      *this, "TOPLAM SÜTUNLARI",
+      [](const PayCategory& c) { return c.in_use != 0 && c.sheet_row != 0; }));
   flag_lists_.push_back(std::make_unique<FlagList>(
       *this, "PROGRAM SÜTUNLARI", [](const PayCategory& c) { return c.program_column != 0; }));
-  flag_lists_.push_back(std::make_unique<FlagList>(*this, "ÜCRETLER", [](const PayCategory& c) {
-    return c.in_use != 0 && c.wage_column != 0;
-  }));
+  flag_lists_.push_back(std::make_unique<FlagList>(
+      *this, "ÜCRETLER", [](const PayCategory& c) { return c.in_use != 0 && c.wage_column != 0; }));
 }
 
 TPlPuanForm::~TPlPuanForm() = default;

@@ -45,10 +45,10 @@ class TPlPuanForm : public ModalScreen {
   void CloseBtnClick();
   void FormClose() override;
 
-  screens::GridModel& RowsGrid();      // "PUANTAJ SATIRLARI"
-  screens::GridModel& TotalsGrid();    // "TOPLAM SÜTUNLARI"
-  screens::GridModel& ProgramGrid();   // "PROGRAM SÜTUNLARI"
-  screens::GridModel& WagesGrid();     // "ÜCRETLER"
+  screens::GridModel& RowsGrid();     // "PUANTAJ SATIRLARI"
+  screens::GridModel& TotalsGrid();   // "TOPLAM SÜTUNLARI"
+  screens::GridModel& ProgramGrid();  // "PROGRAM SÜTUNLARI"
+  screens::GridModel& WagesGrid();    // "ÜCRETLER"
 
  private:
   class RowsList;

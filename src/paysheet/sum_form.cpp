@@ -50,11 +50,15 @@ class TSumForm::Lists : public screens::GridModel {
 };
 
 TSumForm::TSumForm(AppContext& app, int category)
-    : EditDialog(app, kFormName, kCaption, "toplam_formulu.html", {480, 520, 0, FieldSet(), 1}),
+    : EditDialog(app, kFormName, kCaption, "", {480, 520, 0, FieldSet(), 1}),
       category_(category),
       lists_(std::make_unique<Lists>(*this)) {
   mutable_commands() = {
-      {"Kapat", "CloseBtn", CommandKey::kEscape, CommandPlace::kButtons, {},
+      {"Kapat",
+       "CloseBtn",
+       CommandKey::kEscape,
+       CommandPlace::kButtons,
+       {},
        [this] { CloseBtnClick(); }},
   };
 }

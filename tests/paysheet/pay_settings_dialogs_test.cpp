@@ -114,12 +114,11 @@ TEST_F(PaySettingsDialogsTest, TypingStoresIntoTheSelectedTeacherAtOnce) {
     int px1;
     int32_t stored;
   };
-  for (const Typed& typed : {Typed{THesapForm::kEdit1, "18", 1, 18},
-                             Typed{THesapForm::kEdit2, "1x2", 2, 12},  // digits only
-                             Typed{THesapForm::kEdit3, "4", 3, 4},
-                             Typed{THesapForm::kEdit4, "", 4, 0},  // empty is 0
-                             Typed{THesapForm::kCheckBox1, "1", 5, 1},
-                             Typed{THesapForm::kStatus3, "1", 6, 3}}) {
+  for (const Typed& typed :
+       {Typed{THesapForm::kEdit1, "18", 1, 18},
+        Typed{THesapForm::kEdit2, "1x2", 2, 12},                                    // digits only
+        Typed{THesapForm::kEdit3, "4", 3, 4}, Typed{THesapForm::kEdit4, "", 4, 0},  // empty is 0
+        Typed{THesapForm::kCheckBox1, "1", 5, 1}, Typed{THesapForm::kStatus3, "1", 6, 3}}) {
     form.FieldChange(typed.field, typed.text);
     EXPECT_EQ(Teacher(2).PX1(typed.px1), typed.stored) << typed.text;
   }
