@@ -31,6 +31,16 @@ DialogLayout HesapLayout() {
           1};
 }
 
+void ClearFreeSlotMarks(TeacherType& teacher, int category) {
+  for (int day = 1; day <= kDays; ++day) {
+    for (int hour = 1; hour <= kHours; ++hour) {
+      if (teacher.Cm(day, hour) != 0 || teacher.Dd(day, hour) != category) continue;
+      teacher.Dd(day, hour) = 0;
+      teacher.Pl(day, hour) = 0;
+    }
+  }
+}
+
 std::string NumberText(int32_t value) { return value == 0 ? std::string() : std::to_string(value); }
 
 }  // namespace
@@ -102,6 +112,9 @@ THesapForm::THesapForm(AppContext& app, int teacher_no)
        [this] { HelpBtnClick(); }},
   };
   mutable_fields().SetChecked(kExport, app.data.pay_settings.export_teacher_settings != 0);
+  for (const TeacherType& teacher : app.data.teachers) {
+    calculated_at_opening_[teacher.No] = teacher.PX2;
+  }
   selected_no_ = app.data.teachers.Has(teacher_no) ? teacher_no
                  : app.data.teachers.Empty()       ? 0
                                                    : app.data.teachers.At(0).No;
@@ -132,9 +145,22 @@ void THesapForm::CloseBtnClick() {
 }
 
 void THesapForm::FormClose() {
+  ClearFormerCalculatedMarks();
   ClearPayMarks(app_.data);
   SetPayMarks(app_.data);
   EditDialog::FormClose();
+}
+
+// Categories 1..3 have fixed roles and are never taken back.
+void THesapForm::ClearFormerCalculatedMarks() {
+  for (TeacherType& teacher : app_.data.teachers) {
+    const auto former = calculated_at_opening_.find(teacher.No);
+    if (former == calculated_at_opening_.end()) continue;
+    for (int k = 2; k <= 4; ++k) {
+      const int category = former->second(k);
+      if (category > 3 && category != teacher.PX2(k)) ClearFreeSlotMarks(teacher, category);
+    }
+  }
 }
 
 // Fills the fields without passing through FieldChanged, so showing a teacher stores nothing.

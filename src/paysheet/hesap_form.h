@@ -7,8 +7,11 @@
 // status radio is three check boxes of which exactly one is on.
 //
 // Closing re-marks every teacher's week (the taken-back marks, then SetPayMarks with its recount
-// of all teachers).
+// of all teachers). A teacher whose calculated categories changed meanwhile (TFieldForm) also
+// loses the marks of the guidance, club and preparation categories it had at opening, which
+// nothing would take back any more.
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -65,8 +68,11 @@ class THesapForm : public EditDialog {
   void StoreExport();
   void Search();
 
+  void ClearFormerCalculatedMarks();
+
   int selected_no_ = 0;
   std::unique_ptr<TeacherList> list_;
+  std::map<int, LFType> calculated_at_opening_;  // PX2 by teacher No
 };
 
 }  // namespace orvanta

@@ -153,6 +153,23 @@ TEST_F(PaySettingsDialogsTest, ClosingTeacherSettingsRemarksAndRecountsEveryTeac
   EXPECT_EQ(Week(2, 5), 2);  // guidance pay of the teacher with a guidance lesson
 }
 
+TEST_F(PaySettingsDialogsTest, ANewGuidanceCategoryTakesTheMarksOfTheFormerOne) {
+  Teacher(2).Dd(6, 1) = 11;  // "Egzersiz" by hand
+  Teacher(2).Pl(6, 1) = 2;
+  for (int category : {22, 23}) {
+    THesapForm form(h_.app, 2);
+    TFieldForm fields(h_.app, 2);
+    fields.FieldChange(TFieldForm::kGuidance, "1");
+    fields.AssignCategory(category);
+    form.FormClose();
+  }
+  EXPECT_EQ(Week(2, 5), 0);
+  EXPECT_EQ(Week(2, 22), 0);
+  EXPECT_EQ(Week(2, 23), 2);
+  EXPECT_EQ(Teacher(2).Dd(6, 1), 11);
+  EXPECT_EQ(Teacher(2).Pl(6, 1), 2);
+}
+
 TEST_F(PaySettingsDialogsTest, CalculatedFieldsOfferHesapCategoriesAndSixAndAssignByDoubleClick) {
   const std::vector<int> offered = CalculatedFieldCategories(h_.data.pay_settings);
   EXPECT_EQ(offered, (std::vector<int>{4, 5, 6, 8, 21, 22, 23, 24, 25}));
