@@ -58,9 +58,7 @@ bool StorePaySettings(AppContext& app) {
   PaySettings record = app.data.pay_settings;
   std::error_code error;
   if (std::filesystem::exists(file, error) || error) {
-    // Something other than a plain file (a folder) cannot be read as one, and must not be probed.
-    const bool plain = std::filesystem::is_regular_file(file, error);
-    if (!plain || !ProbePaySettings(file, record)) {
+    if (!ProbePaySettings(file, record)) {
       app.ui.ShowMessage(std::string(kPaySettingsUnreadableMessage) + "\n" + log::PathToUtf8(file));
       return false;
     }
