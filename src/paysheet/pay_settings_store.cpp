@@ -49,24 +49,33 @@ void CopyEditedPaySettings(const PaySettings& from, PaySettings& to) {
   to.no_club_on_free_day = from.no_club_on_free_day;
 }
 
-bool StorePaySettings(AppContext& app) {
-  if (app.data.read_only) {
-    app.ui.ShowMessage(kReadOnlyMessage);
-    return false;
-  }
-  const std::filesystem::path file = app.data.PaySettingsFile();
-  PaySettings record = app.data.pay_settings;
+PaySettingsWrite WritePaySettingsKeepingForeignBytes(SchoolData& data) {
+  if (data.read_only) return PaySettingsWrite::kReadOnly;
+  const std::filesystem::path file = data.PaySettingsFile();
+  PaySettings record = data.pay_settings;
   std::error_code error;
   if (std::filesystem::exists(file, error) || error) {
-    if (!ProbePaySettings(file, record)) {
-      app.ui.ShowMessage(std::string(kPaySettingsUnreadableMessage) + "\n" + log::PathToUtf8(file));
-      return false;
-    }
-    CopyEditedPaySettings(app.data.pay_settings, record);
+    if (!ProbePaySettings(file, record)) return PaySettingsWrite::kUnreadable;
+    CopyEditedPaySettings(data.pay_settings, record);
   }
   WritePaySettings(file, record);
-  app.data.pay_settings = record;
-  return true;
+  data.pay_settings = record;
+  return PaySettingsWrite::kWritten;
+}
+
+bool StorePaySettings(AppContext& app) {
+  switch (WritePaySettingsKeepingForeignBytes(app.data)) {
+    case PaySettingsWrite::kWritten:
+      return true;
+    case PaySettingsWrite::kReadOnly:
+      app.ui.ShowMessage(kReadOnlyMessage);
+      return false;
+    case PaySettingsWrite::kUnreadable:
+      app.ui.ShowMessage(std::string(kPaySettingsUnreadableMessage) + "\n" +
+                         log::PathToUtf8(app.data.PaySettingsFile()));
+      return false;
+  }
+  return false;
 }
 
 }  // namespace orvanta

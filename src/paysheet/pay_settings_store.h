@@ -9,6 +9,7 @@
 
 #include "app/app_context.h"
 #include "data/pay_settings.h"
+#include "data/school_data.h"
 
 namespace orvanta {
 
@@ -21,12 +22,18 @@ inline constexpr const char* kPaySettingsUnreadableMessage =
 // category its flags, members, texts and colours) from `from` into `to`; nothing else.
 void CopyEditedPaySettings(const PaySettings& from, PaySettings& to);
 
-// Writes app.data.pay_settings to option.ts2 as described above and takes the record as written
-// into app.data.pay_settings. A missing file is created. When the file exists but cannot be read
-// (an I/O error, or shorter than one record) it is left untouched, the user is told and false is
-// returned; the settings then stay in memory only. So it is, with the read-only message, while the
-// program has the data root read-only. Throws IoError when the write fails (the file is then
-// unchanged).
+enum class PaySettingsWrite { kWritten, kUnreadable, kReadOnly };
+
+// Writes data.pay_settings to option.ts2 as described above and takes the record as written into
+// data.pay_settings. A missing file is created; a file that exists but cannot be read (an I/O
+// error, not a plain file, shorter than one record) is left untouched (kUnreadable), and so is
+// every file while the data is read-only (kReadOnly); data.pay_settings is then unchanged.
+// Throws IoError when the write fails (the file is then unchanged).
+PaySettingsWrite WritePaySettingsKeepingForeignBytes(SchoolData& data);
+
+// WritePaySettingsKeepingForeignBytes for the pay settings screens: true when written; otherwise
+// the user is told why nothing was written (the read-only message, or the unreadable file's
+// message with its path) and the settings stay in memory only.
 bool StorePaySettings(AppContext& app);
 
 }  // namespace orvanta
