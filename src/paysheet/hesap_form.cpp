@@ -76,12 +76,22 @@ class THesapForm::TeacherList : public screens::GridModel {
     }
   }
   // A typed letter starts the name search with that letter.
+  // Letters typed in the list go on the end of the search text, Backspace takes the last one
+  // off.
   bool KeyPressed(const screens::GridKeyEvent& key) override {
-    if (key.text.empty() || key.control || key.alt ||
-        static_cast<unsigned char>(key.text[0]) < ' ') {
+    std::string search = form_.fields().Text(kSearch);
+    if (key.key == screens::GridKey::kBackspace) {
+      while (!search.empty() && (static_cast<unsigned char>(search.back()) & 0xC0) == 0x80) {
+        search.pop_back();
+      }
+      if (!search.empty()) search.pop_back();
+    } else if (!key.text.empty() && !key.control && !key.alt &&
+               static_cast<unsigned char>(key.text[0]) >= ' ') {
+      search += key.text;
+    } else {
       return false;
     }
-    form_.FieldChange(kSearch, key.text);
+    form_.FieldChange(kSearch, search);
     return true;
   }
   void Changed() const { NotifyChanged(); }

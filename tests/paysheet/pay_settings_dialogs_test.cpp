@@ -134,6 +134,12 @@ TEST_F(PaySettingsDialogsTest, TypingInTheListSearchesByTurkishUpperCase) {
   EXPECT_TRUE(form.grid()->KeyPressed({screens::GridKey::kOther, "i"}));
   EXPECT_EQ(form.fields().Text(THesapForm::kSearch), "İ");
   EXPECT_EQ(form.selected_teacher(), 2);
+  EXPECT_TRUE(form.grid()->KeyPressed({screens::GridKey::kOther, "l"}));
+  EXPECT_EQ(form.fields().Text(THesapForm::kSearch), "İL");
+  EXPECT_EQ(form.selected_teacher(), 2);
+  EXPECT_TRUE(form.grid()->KeyPressed({screens::GridKey::kBackspace, ""}));
+  EXPECT_TRUE(form.grid()->KeyPressed({screens::GridKey::kBackspace, ""}));
+  EXPECT_EQ(form.fields().Text(THesapForm::kSearch), "");
   form.FieldChange(THesapForm::kSearch, "AY");
   EXPECT_EQ(form.selected_teacher(), 1);
 }
