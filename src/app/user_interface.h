@@ -61,6 +61,7 @@ enum class ScreenId {
   kDutyRoster,        // TTeDuForm
   kDutyPlaces,        // TDutyForm "NÖBET YERLERİ"
   kPaySheet,          // TPlDisForm "EK DERS HESAPLAMA"
+  kPaySheetView,      // TPlPuanForm "PUANTAJ GÖRÜNÜMÜ", opened from the pay sheet
   kInformationBoard,  // TPanoForm
   kPlacementDetails,  // TProOptionForm "AYRINTILAR", opened from the placement settings
   // Output.

@@ -23,6 +23,7 @@ void AddAllCommands(CLI::App& app, CliContext& context) {
   AddPayCommand(app, context);
   AddPrintCommand(app, context);
   AddExportXlsxCommand(app, context);
+  AddPaySettingsCommand(app, context);
 }
 
 }  // namespace orvanta::cli

@@ -31,5 +31,6 @@ void AddSlotCommands(CLI::App& app, CliContext& context);
 void AddPayCommand(CLI::App& app, CliContext& context);
 void AddPrintCommand(CLI::App& app, CliContext& context);
 void AddExportXlsxCommand(CLI::App& app, CliContext& context);
+void AddPaySettingsCommand(CLI::App& app, CliContext& context);
 
 }  // namespace orvanta::cli

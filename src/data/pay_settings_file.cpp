@@ -12,12 +12,15 @@
 namespace orvanta {
 namespace {
 
-// The first record, or nullopt when the file is missing or shorter than one record. A file that
-// exists but cannot be read throws IoError: it is the sibling product's too, and must not be
-// replaced with defaults because of a passing fault.
+// The first record, or nullopt when the file is missing, is not a plain file or is shorter than
+// one record. A file that exists but cannot be read throws IoError.
 // Length bytes are not clamped: the sibling product's bytes go back to the file as they came, and
 // ShortString clamps on every read of its text anyway.
 std::optional<PaySettings> ReadFirstRecord(const std::filesystem::path& file) {
+  std::error_code error;
+  if (std::filesystem::exists(file, error) && !std::filesystem::is_regular_file(file, error)) {
+    return std::nullopt;
+  }
   const std::optional<std::string> bytes = ReadFileIfPresent(file);
   if (!bytes || bytes->size() < sizeof(PaySettings)) return std::nullopt;
   PaySettings settings;
@@ -25,14 +28,22 @@ std::optional<PaySettings> ReadFirstRecord(const std::filesystem::path& file) {
   return settings;
 }
 
+// Nothing of the sibling product's can be lost by writing a new file in its place.
+bool MissingOrEmpty(const std::filesystem::path& file) {
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) return !error;
+  return std::filesystem::is_regular_file(file, error) &&
+         std::filesystem::file_size(file, error) == 0;
+}
+
 }  // namespace
 
 PaySettings ReadOrCreatePaySettings(const std::filesystem::path& file) {
-  if (std::optional<PaySettings> settings = ReadFirstRecord(file)) return *settings;
-  PaySettings defaults;
-  FillDefaults(defaults);
-  WriteFileAtomically(file, RecordBytes(defaults));
-  return defaults;
+  PaySettings settings;
+  if (ProbePaySettings(file, settings)) return settings;
+  FillDefaults(settings);
+  if (MissingOrEmpty(file)) WriteFileAtomically(file, RecordBytes(settings));
+  return settings;
 }
 
 void WritePaySettings(const std::filesystem::path& file, const PaySettings& settings) {

@@ -10,9 +10,11 @@
 
 namespace orvanta {
 
-// The first record of file. When the file cannot be opened or is shorter than one record, it is
-// replaced by a new file holding the defaults as its only record, and the defaults are returned.
-// Throws IoError when that write fails or when reading an opened file fails.
+// The first record of file. Otherwise the defaults: a missing or empty file is then created with
+// the defaults as its only record, while a file that exists but cannot be read (shorter than one
+// record, not a plain file, a read error) is the sibling product's and is left as it is; the pay
+// settings screens say so when they would save (paysheet/pay_settings_store.h). Throws IoError
+// when creating the file fails.
 PaySettings ReadOrCreatePaySettings(const std::filesystem::path& file);
 
 // Writes settings as the first record of file and keeps every byte past it; creates the file when

@@ -21,6 +21,7 @@
 #include "gui/pano_form_view.h"
 #include "gui/pl_dis_form_view.h"
 #include "gui/prog_exc_form_view.h"
+#include "gui/pl_puan_form_view.h"
 #include "gui/te_du_form_view.h"
 #include "rosters/duty_form.h"
 #include "log/program_location.h"
@@ -101,6 +102,7 @@ void RegisterDesktopScreens(AppContext& app, QtUserInterface& ui) {
     ProgExcFormView view(model, app, parent);
     return view.Run();
   });
+  Register<TPlPuanForm, PlPuanFormView>(ScreenId::kPaySheetView, app, ui);
   Register<TTeDuForm, TeDuFormView>(ScreenId::kDutyRoster, app, ui);
   Register<TCommonForm, CommonFormView>(ScreenId::kClassLessons, app, ui);
   Register<TDoCommonForm, DoCommonFormView>(ScreenId::kJointLessons, app, ui);

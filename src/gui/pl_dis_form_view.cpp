@@ -36,6 +36,13 @@ PlDisFormView::PlDisFormView(TPlDisForm& model, AppContext& app, QWidget* parent
   lower->addLayout(week, 3);
   lower->addWidget(pl_grid_, 1);
   auto* buttons = new QHBoxLayout;
+  buttons->addWidget(
+      CommandButton("Öğretmen Ayarları", "HesapBtn", [this] { model_.HesapBtnClick(); }));
+  buttons->addWidget(CommandButton("Genel Ayarlar", "GlbBtn", [this] { model_.GlbBtnClick(); }));
+  buttons->addWidget(CommandButton("Rehberlik", "RehBtn", [this] { model_.RehBtnClick(); }));
+  buttons->addWidget(CommandButton("Sosyal Kulüp", "SosBtn", [this] { model_.SosBtnClick(); }));
+  buttons->addWidget(
+      CommandButton("Puantaj Görünümü", "PuanBtn", [this] { model_.PuanBtnClick(); }));
   buttons->addStretch();
   buttons->addWidget(CommandButton("Kapat", "CloseBtn", [this] { model_.CloseBtnClick(); }));
   auto* layout = new QVBoxLayout(this);

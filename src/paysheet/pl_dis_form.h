@@ -50,6 +50,14 @@ class TPlDisForm : public ModalScreen {
 
   void CloseBtnClick();
 
+  // The settings commands (pl_dis_form_settings.cpp): each opens its dialog, then recounts every
+  // teacher and refreshes the sheet.
+  void HesapBtnClick();  // "Öğretmen Ayarları", on the selected teacher
+  void GlbBtnClick();    // "Genel Ayarlar"
+  void RehBtnClick();    // "Rehberlik"
+  void SosBtnClick();    // "Sosyal Kulüp"
+  void PuanBtnClick();   // "Puantaj Görünümü"
+
   // Called after the sheet or the selected teacher changed, also from a grid's own keys and
   // clicks, so the window can refresh what lies outside the grids (the summary text).
   void SetSheetListener(std::function<void()> listener) { sheet_listener_ = std::move(listener); }

@@ -61,13 +61,29 @@ TEST_F(PaySettingsFileTest, MissingFileIsCreatedWithTheDefaults) {
   EXPECT_EQ(FileBytes(), DefaultBytes());
 }
 
-TEST_F(PaySettingsFileTest, FileShorterThanOneRecordIsReplacedByTheDefaults) {
-  for (size_t size : {size_t{0}, size_t{100}, sizeof(PaySettings) - 1}) {
+TEST_F(PaySettingsFileTest, EmptyFileIsReplacedByTheDefaults) {
+  WriteFile("");
+  EXPECT_EQ(Bytes(ReadOrCreatePaySettings(file_)), DefaultBytes());
+  EXPECT_EQ(FileBytes(), DefaultBytes());
+}
+
+// The sibling product's file, damaged or not yet complete, is never overwritten: the defaults
+// serve in memory only.
+TEST_F(PaySettingsFileTest, FileShorterThanOneRecordGivesTheDefaultsAndIsLeftAlone) {
+  for (size_t size : {size_t{1}, size_t{100}, sizeof(PaySettings) - 1}) {
     SCOPED_TRACE("size " + std::to_string(size));
     WriteFile(Pattern(size));
     EXPECT_EQ(Bytes(ReadOrCreatePaySettings(file_)), DefaultBytes());
-    EXPECT_EQ(FileBytes(), DefaultBytes());
+    EXPECT_EQ(FileBytes(), Pattern(size));
   }
+}
+
+TEST_F(PaySettingsFileTest, FolderInPlaceOfTheFileGivesTheDefaultsAndIsLeftAlone) {
+  fs::create_directory(file_);
+  EXPECT_EQ(Bytes(ReadOrCreatePaySettings(file_)), DefaultBytes());
+  EXPECT_TRUE(fs::is_directory(file_));
+  PaySettings probed;
+  EXPECT_FALSE(ProbePaySettings(file_, probed));
 }
 
 TEST_F(PaySettingsFileTest, ExistingFileIsReadAndLeftUnchanged) {
