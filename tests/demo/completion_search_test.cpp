@@ -12,6 +12,9 @@
 #include "engine/auto_placement.h"
 #include "engine/block_operations.h"
 #include "engine/invariant_check.h"
+#include "engine/placement_rules.h"
+#include "engine/run_values.h"
+#include "data/recount.h"
 #include "engine/rule_judge.h"
 
 namespace orvanta::demo {
@@ -132,6 +135,35 @@ TEST(TightDemoSchool, ItsKnownWeekKeepsEveryRuleAndClosesOnlyFreeSlots) {
     }
   }
   EXPECT_GT(closed, data.teachers.Count() * 5) << "a tight school closes many free hours";
+}
+
+// The completion search keeps the rules of the automatic placement's later passes with the run
+// values a run derives; for a tight school to be completable under them, every block of the known
+// week must pass them when it is the last one placed, in the schools the benchmark measures too.
+TEST(TightDemoSchool, EveryBlockOfItsKnownWeekPassesTheRunRulesWhenPlacedLast) {
+  for (const int classes : {12, 24, 48}) {
+    SchoolData data("/nonexistent");
+    FillDefaults(data.option);
+    const uint64_t seed = 1000 + classes;
+    const DemoSchool school = GenerateDemoSchool(data, classes, seed);
+    TightenDemoSchool(data, school, seed);
+    PlacementRun run;
+    for (const KnownBlock& block : school.known_week) {
+      if (block.common_no == school.fixed_common_no) continue;
+      ASSERT_TRUE(PlaceBlock(data, run, block.common_no, block.day, block.hour, block.length));
+    }
+    RecountAll(data);
+    DeriveRunValues(data);
+    for (const KnownBlock& block : school.known_week) {
+      if (block.common_no == school.fixed_common_no) continue;
+      const CommonType& common = *data.commons.Find(block.common_no);
+      ASSERT_TRUE(RemoveBlock(data, run, block.common_no, block.day, block.hour, block.length));
+      EXPECT_TRUE(RulesHold(data, common, block.length, block.day, block.hour, {2, 2}))
+          << classes << " classes: " << common.No << " day " << block.day << " hour "
+          << block.hour << " length " << block.length;
+      ASSERT_TRUE(PlaceBlock(data, run, block.common_no, block.day, block.hour, block.length));
+    }
+  }
 }
 
 }  // namespace
