@@ -5,10 +5,10 @@
 // pay marks, the closedness map, the automatic runs and the dialogs around them.
 //
 // The automatic runs ("Otomat", "Öğretmen", "BURAYA YERLEŞTİR") and the completion search
-// ("Tamamla") run inside the command that starts them, on the user-interface thread. The screen is the run's RunControl: each scan of
-// the search asks it to process pending input, which it passes to process_input (the view lets
-// the window handle its events) at most every kYieldInterval, so "Durdur" and "Geç" are heard
-// while every other command stays disabled.
+// ("Tamamla") run inside the command that starts them, on the user-interface thread. The screen is
+// the run's RunControl: each scan of the search asks it to process pending input, which it passes
+// to process_input (the view lets the window handle its events) at most every kYieldInterval, so
+// "Durdur" and "Geç" are heard while every other command stays disabled.
 
 #include <chrono>
 #include <cstdint>
