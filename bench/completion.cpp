@@ -4,11 +4,16 @@
 // teachers' gaps after each, the seconds each took, Otomat's tries per second of processor time,
 // and whether the result keeps every rule (check --rules) and invariant.
 //
-//   completion [--otomat-seconds S] [--complete-seconds S] [--sizes 12,24,...] [SCHOOL_DIR...]
+//   completion [--otomat-seconds S] [--complete-seconds S] [--sizes 12,24,...] [--why]
+//              [SCHOOL_DIR...]
+//
+// --why lists, after each school, the class lessons left incomplete and those of them that
+// cannot be placed whole under the school's settings.
 //
 // Each run is bounded as `--seconds` bounds it (a stopped Otomat keeps what it placed). Demo
 // schools use the seed of the autoplace benchmark; the completion uses seed 1.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -26,8 +31,10 @@
 #include "demo/demo_school.h"
 #include "demo/demo_school_tight.h"
 #include "engine/auto_placement.h"
+#include "engine/block_set_placement.h"
 #include "engine/completion_search.h"
 #include "engine/invariant_check.h"
+#include "engine/placement_settings.h"
 #include "engine/rule_judge.h"
 
 namespace {
@@ -38,6 +45,7 @@ namespace fs = std::filesystem;
 constexpr uint64_t kSeedBase = 1000;
 
 struct Settings {
+  bool why = false;  // --why: which unplaced hours cannot be placed at all
   int otomat_seconds = 10;
   int complete_seconds = 10;
   std::vector<int> sizes = {12, 24, 48, 96};
@@ -53,6 +61,30 @@ struct Measured {
 Measured Measure(SchoolData& data, double seconds) {
   const cli::PlacementSummary summary = cli::SummarisePlacement(data);
   return {summary.remaining, summary.gaps, seconds};
+}
+
+// A class lesson gets at most one block a day (without the 1 + 1 setting), and no split makes
+// fewer blocks than its form has; so when it has more blocks than days on which all its members
+// are open for at least one hour of its span, the blocks beyond those days cannot be placed.
+void ExplainUnplaced(const SchoolData& data) {
+  const bool one_plus_one = Setting(data.option, PlacementSetting::kOnePlusOne) == 1;
+  for (const CommonType& common : data.commons) {
+    if (common.TX <= 0 || common.Pt >= common.Wl) continue;
+    int open_days = 0;
+    for (int d = 1; d <= data.days_in_use; ++d) {
+      bool open = false;
+      for (int h = std::max<int>(common.LC1(d), 1); h <= common.LC2(d) && h <= kHours; ++h) {
+        open = open || BlockOpenAt(data, common, 1, d, h);
+      }
+      open_days += open ? 1 : 0;
+    }
+    const int blocks = static_cast<int>(UnplacedBlockLengths(common).size());
+    const LessonType* lesson = data.lessons.Find(common.Le);
+    std::printf("    %-24s %d of %d placed; %d blocks, open on %d days%s\n",
+                lesson != nullptr ? lesson->Lesson.Text().c_str() : "?", common.Pt, common.Wl,
+                blocks, open_days,
+                !one_plus_one && blocks > open_days ? ": cannot be placed whole" : "");
+  }
 }
 
 void RunSchool(const std::string& name, SchoolData& data, const Settings& settings) {
@@ -78,6 +110,7 @@ void RunSchool(const std::string& name, SchoolData& data, const Settings& settin
   const Measured after_completion = Measure(data, elapsed.count());
 
   const bool sound = CheckInvariants(data).empty() && JudgeRules(data).empty();
+  if (settings.why) ExplainUnplaced(data);
   std::printf("%-26s %6d | %6d %6d %7.2f %10.0f | %6d %6d %7.2f %8lld | %s\n", name.c_str(), total,
               after_otomat.unplaced, after_otomat.gaps, after_otomat.seconds, tries_per_second,
               after_completion.unplaced, after_completion.gaps, after_completion.seconds,
@@ -132,6 +165,8 @@ int main(int argc, char** argv) {
       settings.otomat_seconds = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--complete-seconds") == 0 && has_value) {
       settings.complete_seconds = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--why") == 0) {
+      settings.why = true;
     } else if (std::strcmp(argv[i], "--sizes") == 0 && has_value) {
       settings.sizes = ParseSizes(argv[++i]);
     } else {

@@ -114,17 +114,21 @@ ModelGridWidget* TimetableHostView::AddGrid(Page& page, screens::GridModel& mode
   return grid;
 }
 
+// The buttons in rows of at most kButtonsPerRow, so that the teacher screen's twelve leave the
+// window within 1366 pixels.
 QLayout* TimetableHostView::CommandButtons(Page& page, const std::vector<ScreenCommand>& commands) {
-  auto* row = new QHBoxLayout;
-  for (const ScreenCommand& command : commands) {
-    const ScreenCommand* shown = &command;
+  constexpr int kButtonsPerRow = 6;
+  auto* rows = new QGridLayout;
+  for (size_t i = 0; i < commands.size(); ++i) {
+    const ScreenCommand* shown = &commands[i];
     QAbstractButton* button =
-        CommandButton(Text(command.caption), command.component.c_str(), [shown] { shown->run(); });
+        CommandButton(Text(shown->caption), shown->component.c_str(), [shown] { shown->run(); });
     page.buttons.emplace_back(shown, button);
-    row->addWidget(button);
+    rows->addWidget(button, static_cast<int>(i) / kButtonsPerRow,
+                    static_cast<int>(i) % kButtonsPerRow);
   }
-  row->addStretch();
-  return row;
+  rows->setColumnStretch(kButtonsPerRow, 1);
+  return rows;
 }
 
 void TimetableHostView::AddPopup(QWidget* widget, const std::vector<ScreenCommand>& commands) {

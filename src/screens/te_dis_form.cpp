@@ -4,6 +4,7 @@
 #include "definitions/class_lesson_lists.h"
 #include "definitions/special_settings.h"
 #include "engine/class_lesson_members.h"
+#include "engine/completion_search.h"
 #include "engine/elapsed_time.h"
 #include "engine/hour_operations.h"
 #include "engine/member_edits.h"
@@ -64,8 +65,10 @@ void TTeDisForm::BuildCommands() {
   buttons_ = {command("Yazdır", "PrintBtn", &TTeDisForm::PrintBtnClick, idle),
               command("Öğretmen", "TeOtoBtn", &TTeDisForm::TeOtoBtnClick, idle),
               command("Otomat", "OtoBtn", &TTeDisForm::OtoBtnClick, idle),
+              command("Tamamla", "CompleteBtn", &TTeDisForm::CompleteBtnClick, idle),
               command("Durdur", "StopBtn", &TTeDisForm::StopBtnClick, running),
-              command("Geç", "PassBtn", &TTeDisForm::PassBtnClick, running),
+              command("Geç", "PassBtn", &TTeDisForm::PassBtnClick,
+                      [this] { return running_ && !completing_; }),
               command("Rapor", "ReportBtn", &TTeDisForm::ReportBtnClick, idle),
               command("Özel Ayarlar", "SpecialBtn", &TTeDisForm::SpecialBtnClick, idle),
               command("Ayarlar", "OptionBtn", &TTeDisForm::OptionBtnClick, idle),
@@ -255,12 +258,27 @@ void TTeDisForm::PrintBtnClick() { app_.ui.ShowMessage(kPrintingNotYetAvailable)
 void TTeDisForm::TeOtoBtnClick() {
   const int teacher_no = entity_no();
   if (teacher_no == 0) return;
-  RunAutomatic([teacher_no](AutoPlacement& run) { return run.RunTeacher(teacher_no); });
+  RunAutomatic("TeOtoBtn", [this, teacher_no] {
+    AutoPlacement run(app_.data, *this);
+    return run.RunTeacher(teacher_no);
+  });
 }
 
 void TTeDisForm::OtoBtnClick() {
   const int teacher_no = entity_no();
-  RunAutomatic([teacher_no](AutoPlacement& run) { return run.RunAll(teacher_no); });
+  RunAutomatic("OtoBtn", [this, teacher_no] {
+    AutoPlacement run(app_.data, *this);
+    return run.RunAll(teacher_no);
+  });
+}
+
+void TTeDisForm::CompleteBtnClick() {
+  if (running_) return;
+  completing_ = true;
+  RunAutomatic("CompleteBtn", [this] {
+    CompletionSearch completion(app_.data, *this);
+    return completion.Run(kCompleteSeed);
+  });
 }
 
 void TTeDisForm::BURAYAYERLETR1Click() {
@@ -269,7 +287,10 @@ void TTeDisForm::BURAYAYERLETR1Click() {
   const int h = week().hour();
   const int teacher_no = entity_no();
   if (common == 0 || d < 1 || h < 1) return;
-  RunAutomatic([=](AutoPlacement& run) { return run.RunHere(common, d, h, teacher_no); });
+  RunAutomatic("BURAYAYERLETR1", [=, this] {
+    AutoPlacement run(app_.data, *this);
+    return run.RunHere(common, d, h, teacher_no);
+  });
 }
 
 void TTeDisForm::StopBtnClick() { pending_ = RunCommand::kStop; }

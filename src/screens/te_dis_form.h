@@ -4,13 +4,14 @@
 // teacher's class lessons and pay categories, the teacher's week, the totals, the manual path,
 // pay marks, the closedness map, the automatic runs and the dialogs around them.
 //
-// The automatic runs ("Otomat", "Öğretmen", "BURAYA YERLEŞTİR") run inside the command that
-// starts them, on the user-interface thread. The screen is the run's RunControl: each scan of
-// the search asks it to process pending input, which it passes to process_input (the view lets
-// the window handle its events) at most every kYieldInterval, so "Durdur" and "Geç" are heard
-// while every other command stays disabled.
+// The automatic runs ("Otomat", "Öğretmen", "BURAYA YERLEŞTİR") and the completion search
+// ("Tamamla") run inside the command that starts them, on the user-interface thread. The screen is
+// the run's RunControl: each scan of the search asks it to process pending input, which it passes
+// to process_input (the view lets the window handle its events) at most every kYieldInterval, so
+// "Durdur" and "Geç" are heard while every other command stays disabled.
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -40,6 +41,11 @@ class TTeDisForm : public TimetableScreen, public RunControl {
   static constexpr const char* kCaption = "ÖĞRETMENLERİN DERS PROGRAMI";
   // The window gets a turn at least this often while a run searches.
   static constexpr std::chrono::milliseconds kYieldInterval{20};
+  // "Tamamla" ends by itself after this long ("Durdur" ends it earlier), keeping the best it
+  // reached, so a program that cannot be completed does not hold the screen.
+  static constexpr std::chrono::seconds kCompleteTimeLimit{60};
+  // The completion search's seed: the same program completes the same way every time.
+  static constexpr uint64_t kCompleteSeed = 1;
 
   TTeDisForm(AppContext& app, TimetableHost& host);
 
@@ -67,6 +73,8 @@ class TTeDisForm : public TimetableScreen, public RunControl {
   void PrintBtnClick();
   void TeOtoBtnClick();
   void OtoBtnClick();
+  // "Tamamla": the completion search on the program as it stands (usually after "Otomat").
+  void CompleteBtnClick();
   void StopBtnClick();
   void PassBtnClick();
   void ReportBtnClick();
@@ -118,11 +126,12 @@ class TTeDisForm : public TimetableScreen, public RunControl {
   void PrepareActivation() override;
 
  private:
-  using Run = std::function<RunResult(AutoPlacement&)>;
+  using Run = std::function<RunResult()>;
   void BuildCommands();
   std::vector<ListRow> PayRows() const;
-  // Runs an automatic placement: running state, the run, the result message, idle again.
-  void RunAutomatic(const Run& run);
+  // Runs an automatic placement or the completion: running state, the run, the result message,
+  // idle again. component names the run in the log.
+  void RunAutomatic(const char* component, const Run& run);
   void ShowAfterDialog();
   bool Idle() const { return !running_; }
   void OpenSubject(ScreenId screen);
@@ -136,6 +145,7 @@ class TTeDisForm : public TimetableScreen, public RunControl {
   std::vector<ScreenCommand> teacher_popup_;
 
   bool running_ = false;
+  bool completing_ = false;  // the run is "Tamamla": no teacher to skip, a time limit
   RunCommand pending_ = RunCommand::kNone;
   int elapsed_seconds_ = 0;
   int level_ = 0;

@@ -15,9 +15,8 @@ double MillisecondsBetween(std::chrono::steady_clock::time_point from,
 
 }  // namespace
 
-void TTeDisForm::RunAutomatic(const Run& run) {
+void TTeDisForm::RunAutomatic(const char* component, const Run& run) {
   if (running_) return;
-  AutoPlacement placement(app_.data, *this);
   running_ = true;
   pending_ = RunCommand::kNone;
   elapsed_seconds_ = 0;
@@ -27,17 +26,17 @@ void TTeDisForm::RunAutomatic(const Run& run) {
   Changed();
   RunResult result;
   try {
-    result = run(placement);
+    result = run();
   } catch (...) {
-    running_ = false;
+    running_ = completing_ = false;
     Refresh();
     throw;
   }
   const auto end = std::chrono::steady_clock::now();
   slices_.longest_ms = std::max(slices_.longest_ms, MillisecondsBetween(last_yield_, end));
   slices_.total_ms = MillisecondsBetween(run_start_, end);
-  running_ = false;
-  app_.log.Write(kFormName, "Otomat",
+  running_ = completing_ = false;
+  app_.log.Write(kFormName, component,
                  result.message + " (" + std::to_string(slices_.yields) + " ara, en uzun " +
                      std::to_string(static_cast<int>(slices_.longest_ms)) + " ms)");
   Refresh();
@@ -52,6 +51,7 @@ RunCommand TTeDisForm::ProcessPendingInput() {
   ++slices_.yields;
   if (process_input) process_input();
   last_yield_ = std::chrono::steady_clock::now();
+  if (completing_ && last_yield_ - run_start_ >= kCompleteTimeLimit) pending_ = RunCommand::kStop;
   const RunCommand command = pending_;
   pending_ = RunCommand::kNone;
   return command;

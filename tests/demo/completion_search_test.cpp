@@ -7,12 +7,15 @@
 
 #include "data/hour_totals.h"
 #include "data/record_defaults.h"
+#include "data/recount.h"
 #include "demo/demo_school.h"
 #include "demo/demo_school_tight.h"
 #include "engine/auto_placement.h"
 #include "engine/block_operations.h"
 #include "engine/invariant_check.h"
+#include "engine/placement_rules.h"
 #include "engine/rule_judge.h"
+#include "engine/run_values.h"
 
 namespace orvanta::demo {
 namespace {
@@ -132,6 +135,60 @@ TEST(TightDemoSchool, ItsKnownWeekKeepsEveryRuleAndClosesOnlyFreeSlots) {
     }
   }
   EXPECT_GT(closed, data.teachers.Count() * 5) << "a tight school closes many free hours";
+}
+
+// The completion search keeps the rules of the automatic placement's later passes with the run
+// values a run derives; for a tight school to be completable under them, every block of the known
+// week must pass them when it is the last one placed, in the schools the benchmark measures too.
+// The known week of a tight school with some of its blocks taken out: the hours left out fit
+// only where they were, or where a chain of moves makes room, and the completion must find that.
+TEST(TightDemoSchool, TheCompletionRefillsItsKnownWeekWithBlocksTakenOut) {
+  SchoolData data("/nonexistent");
+  FillDefaults(data.option);
+  const DemoSchool school = GenerateDemoSchool(data, 12, 1012);
+  TightenDemoSchool(data, school, 1012);
+  PlacementRun run;
+  int taken_out = 0;
+  for (size_t i = 0; i < school.known_week.size(); ++i) {
+    const KnownBlock& block = school.known_week[i];
+    if (block.common_no == school.fixed_common_no || i % 8 == 0) {
+      taken_out += block.common_no == school.fixed_common_no ? 0 : block.length;
+      continue;
+    }
+    ASSERT_TRUE(PlaceBlock(data, run, block.common_no, block.day, block.hour, block.length));
+  }
+  ASSERT_EQ(ComputeHourTotals(data).remaining(), taken_out);
+  PollBound bound(200000);
+  CompletionSearch completion(data, bound);
+  EXPECT_EQ(completion.Run(/*seed=*/1).remaining, 0) << "after " << completion.moves() << " moves";
+  EXPECT_EQ(CheckInvariants(data), "");
+  EXPECT_TRUE(JudgeRules(data).empty());
+}
+
+TEST(TightDemoSchool, EveryBlockOfItsKnownWeekPassesTheRunRulesWhenPlacedLast) {
+  for (const int classes : {12, 24, 48}) {
+    SchoolData data("/nonexistent");
+    FillDefaults(data.option);
+    const uint64_t seed = 1000 + classes;
+    const DemoSchool school = GenerateDemoSchool(data, classes, seed);
+    TightenDemoSchool(data, school, seed);
+    PlacementRun run;
+    for (const KnownBlock& block : school.known_week) {
+      if (block.common_no == school.fixed_common_no) continue;
+      ASSERT_TRUE(PlaceBlock(data, run, block.common_no, block.day, block.hour, block.length));
+    }
+    RecountAll(data);
+    DeriveRunValues(data);
+    for (const KnownBlock& block : school.known_week) {
+      if (block.common_no == school.fixed_common_no) continue;
+      const CommonType& common = *data.commons.Find(block.common_no);
+      ASSERT_TRUE(RemoveBlock(data, run, block.common_no, block.day, block.hour, block.length));
+      EXPECT_TRUE(RulesHold(data, common, block.length, block.day, block.hour, {2, 2}))
+          << classes << " classes: " << common.No << " day " << block.day << " hour " << block.hour
+          << " length " << block.length;
+      ASSERT_TRUE(PlaceBlock(data, run, block.common_no, block.day, block.hour, block.length));
+    }
+  }
 }
 
 }  // namespace

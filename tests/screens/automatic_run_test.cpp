@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "demo/demo_school.h"
 #include "engine/invariant_check.h"
+#include "engine/rule_judge.h"
 #include "screens/screen_fixture.h"
 
 namespace orvanta::testing {
@@ -29,10 +33,10 @@ TEST_F(AutomaticRunTest, DurdurEndsTheRunAtOnceWithConsistentGrids) {
   screen_->process_input = [&] {
     EXPECT_TRUE(screen_->running());
     EXPECT_FALSE(screen_->buttons()[2].Enabled());  // "Otomat"
-    EXPECT_TRUE(screen_->buttons()[3].Enabled());   // "Durdur"
+    EXPECT_TRUE(screen_->buttons()[4].Enabled());   // "Durdur"
     if (++turns == 2) {
       pressed = Clock::now();
-      screen_->buttons()[3].run();
+      screen_->buttons()[4].run();
     }
   };
   screen_->OtoBtnClick();
@@ -69,6 +73,72 @@ TEST_F(AutomaticRunTest, GecSkipsTeachersAndTheRunStillEnds) {
       "run_ms",
       std::to_string(
           std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count()));
+}
+
+// "Tamamla" after an "Otomat" stopped early: the screen state during the run, then the result.
+class CompletionRunTest : public AutomaticRunTest {
+ protected:
+  CompletionRunTest() {
+    int turns = 0;
+    screen_->process_input = [&] {
+      if (++turns == 2) screen_->StopBtnClick();
+    };
+    screen_->OtoBtnClick();
+    screen_->process_input = nullptr;
+    left_by_otomat_ = screen_->totals().remaining();
+  }
+
+  const ScreenCommand& Button(std::string_view component) const {
+    for (const ScreenCommand& command : screen_->buttons()) {
+      if (command.component == component) return command;
+    }
+    throw std::invalid_argument(std::string(component));
+  }
+
+  void ExpectIdleWithItsResult() {
+    EXPECT_FALSE(screen_->running());
+    EXPECT_EQ(CheckInvariants(s_.school.data()), "");
+    EXPECT_TRUE(JudgeRules(s_.school.data()).empty());
+    const int remaining = screen_->totals().remaining();
+    EXPECT_LE(remaining, left_by_otomat_);
+    EXPECT_EQ(s_.ui.Messages().back(),
+              remaining == 0 ? std::string("Yerleşmeyen Ders Kalmadı !")
+                             : "Yerleşmeyen  " + std::to_string(remaining) + "  Kaldı");
+    for (const char* idle : {"OtoBtn", "CompleteBtn", "CloseBtn"}) {
+      EXPECT_TRUE(Button(idle).Enabled()) << idle;
+    }
+    EXPECT_FALSE(Button("StopBtn").Enabled());
+  }
+
+  int left_by_otomat_ = 0;
+};
+
+TEST_F(CompletionRunTest, TamamlaPlacesWhatOtomatLeftWithOnlyDurdurEnabled) {
+  ASSERT_GT(left_by_otomat_, 0);
+  int turns = 0;
+  screen_->process_input = [&] {
+    ++turns;
+    EXPECT_TRUE(screen_->running());
+    EXPECT_TRUE(Button("StopBtn").Enabled());
+    // No teacher is being served, so there is none to skip.
+    for (const char* busy : {"PassBtn", "OtoBtn", "CompleteBtn", "TeOtoBtn", "CloseBtn"}) {
+      EXPECT_FALSE(Button(busy).Enabled()) << busy;
+    }
+  };
+  Button("CompleteBtn").run();
+  EXPECT_GT(turns, 0);
+  EXPECT_LT(screen_->totals().remaining(), left_by_otomat_);
+  ExpectIdleWithItsResult();
+}
+
+TEST_F(CompletionRunTest, DurdurEndsTamamlaAtOnceKeepingTheBestItReached) {
+  int turns = 0;
+  screen_->process_input = [&] {
+    if (++turns == 1) Button("StopBtn").run();
+  };
+  Button("CompleteBtn").run();
+  EXPECT_EQ(turns, 1);
+  ExpectIdleWithItsResult();
 }
 
 }  // namespace

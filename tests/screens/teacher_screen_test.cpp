@@ -121,7 +121,7 @@ TEST_F(TeacherScreenTest, ArrangementWaitsUntilNothingIsLeftUnplaced) {
   EXPECT_FALSE(screen.ArrangeEnabled());
   ScreenFixture::DoubleClick(screen, 1, 3);
   EXPECT_TRUE(screen.ArrangeEnabled());
-  screen.buttons()[9].run();
+  screen.buttons()[10].run();  // "Düzenle"
   EXPECT_EQ(s_.ui.OpenedScreens().size(), 0u);  // kArrangement is not registered here
   EXPECT_EQ(s_.ui.Messages().back(), kNotYetAvailableMessage);
 }
