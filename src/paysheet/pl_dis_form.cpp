@@ -66,8 +66,7 @@ class TPlDisForm::TeacherGrid : public screens::GridModel {
     static const char* const kTitles[kFirstDayColumn] = {"No", "Adı Soyadı", "Personel", "Ek Ders"};
     if (column < kFirstDayColumn) return cell.lines.push_back(kTitles[column]);
     const int day = column - kFirstDayColumn + 1;
-    if (day <= kDays)
-      return cell.lines.push_back(form_.app_.data.option.short_day_names(day).Text());
+    if (day <= kDays) return cell.lines.push_back(form_.app_.data.option.short_day_names(day).Text());
     const int category = Sheet().shown_categories[day - kDays - 1];
     cell.lines.push_back(Settings().categories(category).name3.Text());
     PaintCategory(Settings(), category, cell);
@@ -83,8 +82,7 @@ class TPlDisForm::TeacherGrid : public screens::GridModel {
     cell.align = screens::GridAlign::kRight;
     const int day = column - kFirstDayColumn + 1;
     if (day <= kDays) {
-      for (const PaySheetLine& line : row.lines)
-        cell.lines.push_back(std::to_string(line.day_sums[day - 1]));
+      for (const PaySheetLine& line : row.lines) cell.lines.push_back(std::to_string(line.day_sums[day - 1]));
       return;
     }
     cell.lines.push_back(std::to_string(row.week_sums[day - kDays - 1]));
@@ -104,8 +102,7 @@ class TPlDisForm::WeekGrid : public screens::GridModel {
   int ColumnWidth(int column) const override { return column == 0 ? 40 : 24; }
   void FillCell(int row, int column, screens::GridCell& cell) const override {
     if (row == 0) return cell.lines.push_back(column == 0 ? "" : std::to_string(column));
-    if (column == 0)
-      return cell.lines.push_back(form_.app_.data.option.short_day_names(row).Text());
+    if (column == 0) return cell.lines.push_back(form_.app_.data.option.short_day_names(row).Text());
     cell.align = screens::GridAlign::kCenter;
     const TeacherType* teacher = form_.Selected();
     if (teacher == nullptr || teacher->Dd(row, column) == 0) return;
@@ -191,8 +188,7 @@ void TPlDisForm::SelectTeacher(int teacher_no) {
 }
 
 void TPlDisForm::SelectMarkCategory(int category) {
-  if (std::find(mark_categories_.begin(), mark_categories_.end(), category) !=
-      mark_categories_.end()) {
+  if (std::find(mark_categories_.begin(), mark_categories_.end(), category) != mark_categories_.end()) {
     mark_category_ = category;
   }
 }
