@@ -34,7 +34,7 @@ TEkProgForm::TEkProgForm(AppContext& app, std::filesystem::path source_archive)
     : EditDialog(app, kFormName, kCaption, "ek_ders_yedekleri.html", EkProgLayout()),
       source_archive_(std::move(source_archive)) {
   mutable_commands() = {
-      {"...",
+      {"Puantaj Tarihi...",
        "SpeedButton1",
        CommandKey::kNone,
        CommandPlace::kButtons,
