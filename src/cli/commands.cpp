@@ -22,6 +22,7 @@ void AddAllCommands(CLI::App& app, CliContext& context) {
   AddSlotCommands(app, context);
   AddPayCommand(app, context);
   AddPaySnapshotCommand(app, context);
+  AddPayMarkCommands(app, context);
 }
 
 }  // namespace orvanta::cli

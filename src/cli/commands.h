@@ -30,5 +30,6 @@ void AddShowCommand(CLI::App& app, CliContext& context);
 void AddSlotCommands(CLI::App& app, CliContext& context);
 void AddPayCommand(CLI::App& app, CliContext& context);
 void AddPaySnapshotCommand(CLI::App& app, CliContext& context);
+void AddPayMarkCommands(CLI::App& app, CliContext& context);
 
 }  // namespace orvanta::cli
