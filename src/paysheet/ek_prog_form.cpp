@@ -83,24 +83,30 @@ void TEkProgForm::SaveBtnClick() {
   const std::string name = PaySnapshotName(date_text);
   std::error_code error;
   if (std::filesystem::exists(Folder() / log::PathFromUtf8(name), error) &&
-      !app_.ui.Confirm(Quoted(name) + " yedeği, programın şimdiki haliyle değiştirilecek !")) {
+      !app_.ui.Confirm(Quoted(name) + " yedeği yenisiyle değiştirilecek !")) {
     return;
   }
   app_.log.Write(kFormName, "SaveBtnClick", "Ek ders yedeği " + Quoted(name) + " yazılacak.");
-  if (source_archive_.empty()) {
-    SavePaySnapshot(app_.data, Folder(), date_text, [this] { app_.SaveAll(); });
-  } else {
-    try {
-      SendArchiveAsPaySnapshot(app_.data, source_archive_, PaySnapshotScratchFolder(app_.data),
-                               Folder(), date_text);
-    } catch (const IoError& failure) {
-      if (!IsDamaged(failure)) throw;
-      app_.log.Write(kFormName, "SaveBtnClick", failure.what());
-      return app_.ui.ShowMessage(std::string(kDamagedSentArchiveMessage) + "\n\n" + failure.what());
-    }
-  }
+  if (!WriteSnapshot(date_text)) return;
   app_.log.Write(kFormName, "SaveBtnClick", "Ek ders yedeği yazıldı.");
   files_.Load(Folder(), name);
+}
+
+bool TEkProgForm::WriteSnapshot(const std::string& date_text) {
+  if (source_archive_.empty()) {
+    SavePaySnapshot(app_.data, Folder(), date_text, [this] { app_.SaveAll(); });
+    return true;
+  }
+  try {
+    SendArchiveAsPaySnapshot(app_.data, source_archive_, PaySnapshotScratchFolder(app_.data),
+                             Folder(), date_text);
+    return true;
+  } catch (const IoError& failure) {
+    if (!IsDamaged(failure)) throw;
+    app_.log.Write(kFormName, "SaveBtnClick", failure.what());
+    app_.ui.ShowMessage(std::string(kDamagedSentArchiveMessage) + "\n\n" + failure.what());
+    return false;
+  }
 }
 
 void TEkProgForm::OpenBtnClick() {

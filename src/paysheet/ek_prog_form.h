@@ -61,6 +61,9 @@ class TEkProgForm : public EditDialog {
 
  private:
   std::filesystem::path Folder() const;
+  // The snapshot of the open set, or the handed-over archive after it unpacked whole; false
+  // (after the message) for a damaged archive.
+  bool WriteSnapshot(const std::string& date_text);
   void Open(const std::filesystem::path& snapshot);
 
   std::filesystem::path source_archive_;
