@@ -11,6 +11,7 @@
 #include "data/list_operations.h"
 #include "data/program_set_io.h"
 #include "paysheet/ek_prog_form.h"
+#include "paysheet/pl_dis_form.h"
 #include "support/app_harness.h"
 
 namespace orvanta::testing {
@@ -226,6 +227,25 @@ TEST_F(EkProgFormTest, AcReplacesTheSetWithTheSnapshotAndRemembersItsName) {
   EXPECT_EQ(h_.data.option.last_backup_name().Text(), "09.09.2024.rar");
   h_.OpenSet();  // and so does the option record on disk
   EXPECT_EQ(h_.data.option.last_backup_name().Text(), "09.09.2024.rar");
+}
+
+TEST_F(EkProgFormTest, AcFromThePaySheetShowsTheOpenedSetAtOnce) {
+  {
+    TEkProgForm form(h_.app);
+    SaveOn(form, "09.09.2024");
+  }
+  AddTeacher("ALİ UYSAL");
+  TPlDisForm sheet(h_.app);
+  sheet.FormActivate();
+  ASSERT_EQ(sheet.sheet().rows.size(), 2u);
+  h_.ui.OnEditDialog([](EditDialog& dialog) {
+    static_cast<TEkProgForm&>(dialog).OpenBtnClick();
+    return dialog.result();
+  });
+  sheet.EkProgBtnClick();
+  EXPECT_EQ(sheet.sheet().rows.size(), 1u);
+  EXPECT_EQ(sheet.Label4Text(), "09.09.2024.rar");
+  EXPECT_EQ(sheet.selected_teacher(), teacher_);
 }
 
 TEST_F(EkProgFormTest, ADamagedSnapshotOpensNothingAndSaysSo) {
