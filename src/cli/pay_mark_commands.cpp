@@ -28,7 +28,7 @@ struct PayMarkOptions {
   throw CLI::RuntimeError(1);
 }
 
-std::string CategoryName(const SchoolData& data, int category) {
+std::string PayCategoryName(const SchoolData& data, int category) {
   if (category < 1 || category > kPayCategories) return "(yok)";
   return data.pay_settings.categories(category).name1.Text();
 }
@@ -51,11 +51,11 @@ void RunPayLink(CliContext& context, const PayMarkOptions& options) {
     lesson->Pl = category;
     SaveAll(data);
   }
-  std::cout << lesson->Lesson.Text() << ": " << lesson->Pl << " " << CategoryName(data, lesson->Pl)
-            << "\n";
+  std::cout << lesson->Lesson.Text() << ": " << lesson->Pl << " "
+            << PayCategoryName(data, lesson->Pl) << "\n";
 }
 
-TeacherType& RequireTeacher(SchoolData& data, int no) {
+TeacherType& RequirePayTeacher(SchoolData& data, int no) {
   TeacherType* teacher = data.teachers.Find(no);
   if (teacher == nullptr)
     RefusePayCommand("Bu No'ya sahip bir öğretmen yok: " + std::to_string(no));
@@ -64,7 +64,7 @@ TeacherType& RequireTeacher(SchoolData& data, int no) {
 
 void RunClassTeacher(CliContext& context, const PayMarkOptions& options) {
   SchoolData& data = context.Data();
-  TeacherType& teacher = RequireTeacher(data, options.no);
+  TeacherType& teacher = RequirePayTeacher(data, options.no);
   SetPayMarks(data);  // the lesson hours counted as on the pay sheet
   if (!ClassTeacherEnabled(data.pay_settings, teacher)) {
     RefusePayCommand("Öğretmenin ders veya ek ders saatleri var; sınıf öğretmeni yapılamaz.");
@@ -79,7 +79,7 @@ void RunClassTeacher(CliContext& context, const PayMarkOptions& options) {
 
 void RunPayMark(CliContext& context, const PayMarkOptions& options) {
   SchoolData& data = context.Data();
-  TeacherType& teacher = RequireTeacher(data, options.no);
+  TeacherType& teacher = RequirePayTeacher(data, options.no);
   if (options.day < 1 || options.day > kDays || options.hour < 1 || options.hour > kHours) {
     RefusePayCommand("Gün 1..7, saat 1..18 olmalı.");
   }
@@ -95,7 +95,7 @@ void RunPayMark(CliContext& context, const PayMarkOptions& options) {
   }
   SaveAll(data);
   const int marked = teacher.Dd(options.day, options.hour);
-  std::cout << (clear ? "İşaret kaldırıldı." : "İşaretlendi: " + CategoryName(data, marked))
+  std::cout << (clear ? "İşaret kaldırıldı." : "İşaretlendi: " + PayCategoryName(data, marked))
             << "\n";
 }
 

@@ -21,9 +21,9 @@ DialogLayout EkProgLayout() {
           FieldSet({{"Uygulama Tarihi", "Edit1", FieldKind::kText, 10, false, true, 100}})};
 }
 
-std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
+std::string QuotedSnapshotName(const std::string& name) { return "\"" + name + "\""; }
 
-bool IsDamaged(const IoError& error) {
+bool IsDamagedSnapshot(const IoError& error) {
   return dynamic_cast<const DamagedArchiveError*>(&error) != nullptr ||
          dynamic_cast<const DamagedFileError*>(&error) != nullptr;
 }
@@ -83,10 +83,11 @@ void TEkProgForm::SaveBtnClick() {
   const std::string name = PaySnapshotName(date_text);
   std::error_code error;
   if (std::filesystem::exists(Folder() / log::PathFromUtf8(name), error) &&
-      !app_.ui.Confirm(Quoted(name) + " yedeği yenisiyle değiştirilecek !")) {
+      !app_.ui.Confirm(QuotedSnapshotName(name) + " yedeği yenisiyle değiştirilecek !")) {
     return;
   }
-  app_.log.Write(kFormName, "SaveBtnClick", "Ek ders yedeği " + Quoted(name) + " yazılacak.");
+  app_.log.Write(kFormName, "SaveBtnClick",
+                 "Ek ders yedeği " + QuotedSnapshotName(name) + " yazılacak.");
   if (!WriteSnapshot(date_text)) return;
   app_.log.Write(kFormName, "SaveBtnClick", "Ek ders yedeği yazıldı.");
   files_.Load(Folder(), name);
@@ -102,7 +103,7 @@ bool TEkProgForm::WriteSnapshot(const std::string& date_text) {
                              Folder(), date_text);
     return true;
   } catch (const IoError& failure) {
-    if (!IsDamaged(failure)) throw;
+    if (!IsDamagedSnapshot(failure)) throw;
     app_.log.Write(kFormName, "SaveBtnClick", failure.what());
     app_.ui.ShowMessage(std::string(kDamagedSentArchiveMessage) + "\n\n" + failure.what());
     return false;
@@ -112,7 +113,7 @@ bool TEkProgForm::WriteSnapshot(const std::string& date_text) {
 void TEkProgForm::OpenBtnClick() {
   LogClick("Aç", "OpenBtn");
   if (!OpenBtnEnabled()) return;
-  const std::string question = Quoted(files_.SelectedName()) +
+  const std::string question = QuotedSnapshotName(files_.SelectedName()) +
                                " yedeği açılacak. Programın şimdiki verileri yedektekilerle "
                                "değiştirilecek !";
   if (!app_.ui.Confirm(question)) return;
@@ -122,13 +123,14 @@ void TEkProgForm::OpenBtnClick() {
 void TEkProgForm::Open(const std::filesystem::path& snapshot) {
   RequireWritableSet(app_.data);
   const std::string name = PathText(snapshot.filename());
-  app_.log.Write(kFormName, "OpenBtnClick", "Ek ders yedeği " + Quoted(name) + " açılacak.");
+  app_.log.Write(kFormName, "OpenBtnClick",
+                 "Ek ders yedeği " + QuotedSnapshotName(name) + " açılacak.");
   try {
     // Checked whole, records included, before the set's files are replaced.
     VerifyPaySnapshot(snapshot, PaySnapshotScratchFolder(app_.data));
     RestoreArchive(app_.data.set_folder, snapshot);
   } catch (const IoError& failure) {
-    if (!IsDamaged(failure)) throw;
+    if (!IsDamagedSnapshot(failure)) throw;
     app_.log.Write(kFormName, "OpenBtnClick", failure.what());
     return app_.ui.ShowMessage(std::string(kDamagedPaySnapshotMessage) + "\n\n" + failure.what());
   }
@@ -150,7 +152,8 @@ void TEkProgForm::DelBtnClick() {
     const std::string reason = error ? error.message() : "dosya bulunamadı";
     throw IoError("Dosya silinemedi: " + PathText(file) + " (" + reason + ")", file);
   }
-  app_.log.Write(kFormName, "DelBtnClick", Quoted(PathText(file.filename())) + " silindi.");
+  app_.log.Write(kFormName, "DelBtnClick",
+                 QuotedSnapshotName(PathText(file.filename())) + " silindi.");
   files_.Load(Folder());
 }
 

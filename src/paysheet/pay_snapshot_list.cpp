@@ -6,7 +6,7 @@
 namespace orvanta {
 namespace {
 
-std::string DateOfName(const std::string& name) {
+std::string SnapshotDateColumn(const std::string& name) {
   const auto date = PaySnapshotDate(name);
   return date ? PayDateText(*date) : std::string();
 }
@@ -49,7 +49,7 @@ void PaySnapshotList::FillCell(int row, int column, screens::GridCell& cell) con
   const ArchiveFile& file = files_[row - 1];
   cell.selected = row == selected_;
   if (column == 0) return cell.lines.push_back(file.name);
-  if (column == 1) return cell.lines.push_back(DateOfName(file.name));
+  if (column == 1) return cell.lines.push_back(SnapshotDateColumn(file.name));
   cell.lines.push_back(DateTimeText(file.modified));
 }
 

@@ -12,9 +12,10 @@
 namespace orvanta {
 namespace {
 
-constexpr int kMaxTeachers = 5000;
+constexpr int kMaxSnapshotTeachers = 5000;
 
-const TeacherType* FindByName(const RecordList<TeacherType>& teachers, const TeacherType& wanted) {
+const TeacherType* FindTeacherByName(const RecordList<TeacherType>& teachers,
+                                     const TeacherType& wanted) {
   for (const TeacherType& teacher : teachers) {
     if (teacher.Name.Raw() == wanted.Name.Raw()) return &teacher;
   }
@@ -24,8 +25,8 @@ const TeacherType* FindByName(const RecordList<TeacherType>& teachers, const Tea
 int AddMissingTeachers(SchoolData& data, const RecordList<TeacherType>& snapshot_teachers) {
   int added = 0;
   for (const TeacherType& source : snapshot_teachers) {
-    if (data.teachers.Count() >= kMaxTeachers) break;
-    if (FindByName(data.teachers, source) != nullptr) continue;
+    if (data.teachers.Count() >= kMaxSnapshotTeachers) break;
+    if (FindTeacherByName(data.teachers, source) != nullptr) continue;
     TeacherType teacher = SetDefaults(data.teachers);
     teacher.Name = source.Name;
     teacher.SName = source.SName;
@@ -54,7 +55,7 @@ TakenPayMarks TakePayMarks(SchoolData& data, const RecordList<TeacherType>& snap
   TakenPayMarks taken;
   taken.added_teachers = AddMissingTeachers(data, snapshot_teachers);
   for (TeacherType& teacher : data.teachers) {
-    const TeacherType* source = FindByName(snapshot_teachers, teacher);
+    const TeacherType* source = FindTeacherByName(snapshot_teachers, teacher);
     if (source != nullptr) taken.copied_slots += CopyLessonSlotMarks(teacher, *source);
   }
   return taken;

@@ -27,7 +27,7 @@ bool HasSnapshotExtension(std::string_view name) {
                                  kSnapshotExtension);
 }
 
-void CreateFolder(const std::filesystem::path& folder) {
+void CreatePaySnapshotFolder(const std::filesystem::path& folder) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) {
@@ -37,7 +37,7 @@ void CreateFolder(const std::filesystem::path& folder) {
 }
 
 // Newest date first; names without a date after all dated ones, by name.
-bool ListedBefore(const ArchiveFile& a, const ArchiveFile& b) {
+bool PaySnapshotListedBefore(const ArchiveFile& a, const ArchiveFile& b) {
   const auto date_a = PaySnapshotDate(a.name);
   const auto date_b = PaySnapshotDate(b.name);
   if (date_a && date_b && DaySerial(*date_a) != DaySerial(*date_b)) {
@@ -47,12 +47,13 @@ bool ListedBefore(const ArchiveFile& a, const ArchiveFile& b) {
   return a.name < b.name;
 }
 
-void Remember(SchoolData& data, const std::string& name) {
+void RememberPaySnapshot(SchoolData& data, const std::string& name) {
   data.option.last_backup_name().SetText(name);
 }
 
 // Copies source to target through a temporary name, so that target is whole or untouched.
-void CopyWhole(const std::filesystem::path& source, const std::filesystem::path& target) {
+void CopyPaySnapshotWhole(const std::filesystem::path& source,
+                          const std::filesystem::path& target) {
   std::filesystem::path partial = target;
   partial += ".tmp";
   std::error_code error;
@@ -112,7 +113,7 @@ std::vector<ArchiveFile> ListPaySnapshots(const std::filesystem::path& folder) {
   if (error) {
     throw IoError("Klasör okunamadı: " + PathText(folder) + " (" + error.message() + ")", folder);
   }
-  std::sort(files.begin(), files.end(), ListedBefore);
+  std::sort(files.begin(), files.end(), PaySnapshotListedBefore);
   return files;
 }
 
@@ -122,8 +123,8 @@ std::filesystem::path SavePaySnapshot(SchoolData& data, const std::filesystem::p
   RequireWritableSet(data);
   const std::string name = PaySnapshotName(date_text);
   const std::filesystem::path snapshot = folder / log::PathFromUtf8(name);
-  CreateFolder(folder);
-  Remember(data, name);
+  CreatePaySnapshotFolder(folder);
+  RememberPaySnapshot(data, name);
   save_all();
   MakeArchive(data.set_folder, snapshot);
   return snapshot;
@@ -138,16 +139,16 @@ std::filesystem::path SendArchiveAsPaySnapshot(SchoolData& data,
   VerifyPaySnapshot(archive, scratch_folder);
   const std::string name = PaySnapshotName(date_text);
   const std::filesystem::path snapshot = folder / log::PathFromUtf8(name);
-  CreateFolder(folder);
-  CopyWhole(archive, snapshot);
-  Remember(data, name);
+  CreatePaySnapshotFolder(folder);
+  CopyPaySnapshotWhole(archive, snapshot);
+  RememberPaySnapshot(data, name);
   WriteOptionRecord(data);
   return snapshot;
 }
 
 void VerifyPaySnapshot(const std::filesystem::path& snapshot,
                        const std::filesystem::path& scratch_folder) {
-  CreateFolder(scratch_folder);
+  CreatePaySnapshotFolder(scratch_folder);
   RestoreArchive(scratch_folder, snapshot);
   SchoolData staged(scratch_folder);
   LoadList(staged.lessons, scratch_folder / kLessonFile);

@@ -19,7 +19,7 @@
 namespace orvanta::testing {
 namespace {
 
-TeacherType Named(int no, const char* name, const char* short_name = "") {
+TeacherType SnapshotTeacher(int no, const char* name, const char* short_name = "") {
   TeacherType teacher{};
   FillDefaults(teacher);
   teacher.No = no;
@@ -28,7 +28,7 @@ TeacherType Named(int no, const char* name, const char* short_name = "") {
   return teacher;
 }
 
-void Lesson(TeacherType& teacher, int d, int h, int category, int count = 1) {
+void PlaceLessonMark(TeacherType& teacher, int d, int h, int category, int count = 1) {
   teacher.Cm(d, h) = 1;
   teacher.Dd(d, h) = category;
   teacher.Pl(d, h) = count;
@@ -36,26 +36,26 @@ void Lesson(TeacherType& teacher, int d, int h, int category, int count = 1) {
 
 TEST(TakePayMarksTest, CopiesTheMarksOfTheSnapshotTeachersLessonSlotsByName) {
   SchoolData data("");
-  TeacherType ayse = Named(1, "AYŞE KAYA");
-  Lesson(ayse, 1, 1, 1);
+  TeacherType ayse = SnapshotTeacher(1, "AYŞE KAYA");
+  PlaceLessonMark(ayse, 1, 1, 1);
   ayse.Dd(2, 9) = 11;  // the open set's own mark on a free slot
   ayse.Pl(2, 9) = 2;
   data.teachers.Append(ayse);
-  data.teachers.Append(Named(2, "ALİ UYSAL"));
+  data.teachers.Append(SnapshotTeacher(2, "ALİ UYSAL"));
 
   RecordList<TeacherType> snapshot;
-  TeacherType old_ayse = Named(7, "AYŞE KAYA");
-  Lesson(old_ayse, 1, 1, 4);      // was an extra lesson
-  Lesson(old_ayse, 3, 5, 13, 2);  // an exam duty held in a lesson slot then
-  old_ayse.Dd(2, 9) = 0;          // free slots of the snapshot give nothing
-  old_ayse.Dd(4, 4) = 7;          // nor marks of free slots
+  TeacherType old_ayse = SnapshotTeacher(7, "AYŞE KAYA");
+  PlaceLessonMark(old_ayse, 1, 1, 4);      // was an extra lesson
+  PlaceLessonMark(old_ayse, 3, 5, 13, 2);  // an exam duty held in a lesson slot then
+  old_ayse.Dd(2, 9) = 0;                   // free slots of the snapshot give nothing
+  old_ayse.Dd(4, 4) = 7;                   // nor marks of free slots
   old_ayse.Pl(4, 4) = 1;
   snapshot.Append(old_ayse);
-  TeacherType left = Named(8, "VELİ DEMİR", "V.DEMİR");
-  Lesson(left, 5, 6, 1);
+  TeacherType left = SnapshotTeacher(8, "VELİ DEMİR", "V.DEMİR");
+  PlaceLessonMark(left, 5, 6, 1);
   snapshot.Append(left);
-  TeacherType twin = Named(9, "AYŞE KAYA");  // only the first of a name counts
-  Lesson(twin, 1, 2, 9);
+  TeacherType twin = SnapshotTeacher(9, "AYŞE KAYA");  // only the first of a name counts
+  PlaceLessonMark(twin, 1, 2, 9);
   snapshot.Append(twin);
 
   const TakenPayMarks taken = TakePayMarks(data, snapshot);
@@ -92,10 +92,10 @@ class AyarAlFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
     h_.OpenSet();
-    TeacherType teacher = Named(1, "AYŞE KAYA");
+    TeacherType teacher = SnapshotTeacher(1, "AYŞE KAYA");
     teacher.PX1(1) = 15;
     for (int d = 1; d <= 5; ++d) {
-      for (int h = 1; h <= 4; ++h) Lesson(teacher, d, h, 1);
+      for (int h = 1; h <= 4; ++h) PlaceLessonMark(teacher, d, h, 1);
     }
     h_.data.teachers.Append(teacher);
   }

@@ -68,12 +68,12 @@ TEST(PaySnapshotNameTest, TheDateFieldTakesTheMondayOfTheWeek) {
 
 // The unpacked content of an archive, read with zlib directly: the 80-byte size header, then the
 // seven files in their order.
-struct ArchiveContent {
+struct PaySnapshotContent {
   std::vector<int32_t> header;
   std::vector<std::string> files;  // option, lesson, clss, room, teacher, common, duty
 };
 
-ArchiveContent Inflate(const std::filesystem::path& archive) {
+PaySnapshotContent InflatePaySnapshot(const std::filesystem::path& archive) {
   const std::string packed = ReadBytes(archive);
   std::string plain(64 << 20, '\0');
   uLongf size = plain.size();
@@ -81,7 +81,7 @@ ArchiveContent Inflate(const std::filesystem::path& archive) {
                        reinterpret_cast<const Bytef*>(packed.data()), packed.size()),
             Z_OK);
   plain.resize(size);
-  ArchiveContent content;
+  PaySnapshotContent content;
   content.header.resize(20);
   std::memcpy(content.header.data(), plain.data(), 80);
   size_t at = 80;
@@ -147,7 +147,7 @@ TEST_F(EkProgFormTest, KaydetPacksTheSetWithThePayMarksInMemoryUnderTheMonday) {
   EXPECT_EQ(ListedNames(form), std::vector<std::string>{"09.09.2024.rar"});
   EXPECT_EQ(form.files().selected_row(), 1);
 
-  const ArchiveContent content = Inflate(snapshot);
+  const PaySnapshotContent content = InflatePaySnapshot(snapshot);
   EXPECT_EQ(content.header[0], 80);
   EXPECT_EQ(content.files[4], ReadBytes(h_.data.set_folder / kTeacherFile));
   TeacherType packed;
