@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 
+#include "base/io_error.h"
 #include "cli/commands.h"
 #include "data/pay_settings_file.h"
 #include "data/program_set_io.h"
