@@ -25,7 +25,8 @@ class PayMarkCommandsTest : public ::testing::Test {
   }
   // A free slot of teacher 1 from Monday on, latest hour first.
   std::pair<int, int> FreeSlot() {
-    const TeacherType& teacher = *Saved()->teachers.Find(1);
+    const std::unique_ptr<SchoolData> saved = Saved();
+    const TeacherType& teacher = *saved->teachers.Find(1);
     for (int d = 1; d <= 5; ++d) {
       for (int h = 12; h >= 1; --h) {
         if (teacher.Cm(d, h) == 0 && teacher.Dd(d, h) == 0) return {d, h};
@@ -62,7 +63,8 @@ TEST_F(PayMarkCommandsTest, PayMarkTogglesAFreeSlotAndRefusesALessonSlot) {
   EXPECT_EQ(Run({"pay-mark", "1", std::to_string(d), std::to_string(h)}).exit_code, 0);
   EXPECT_EQ(Saved()->teachers.Find(1)->Dd(d, h), 0);
 
-  const TeacherType& teacher = *Saved()->teachers.Find(1);
+  const std::unique_ptr<SchoolData> saved = Saved();
+  const TeacherType& teacher = *saved->teachers.Find(1);
   for (int day = 1; day <= 5; ++day) {
     for (int hour = 1; hour <= 12; ++hour) {
       if (teacher.Cm(day, hour) == 0) continue;
