@@ -24,6 +24,8 @@ void AddAllCommands(CLI::App& app, CliContext& context) {
   AddPrintCommand(app, context);
   AddExportXlsxCommand(app, context);
   AddPaySettingsCommand(app, context);
+  AddPaySnapshotCommand(app, context);
+  AddPayMarkCommands(app, context);
 }
 
 }  // namespace orvanta::cli

@@ -32,5 +32,7 @@ void AddPayCommand(CLI::App& app, CliContext& context);
 void AddPrintCommand(CLI::App& app, CliContext& context);
 void AddExportXlsxCommand(CLI::App& app, CliContext& context);
 void AddPaySettingsCommand(CLI::App& app, CliContext& context);
+void AddPaySnapshotCommand(CLI::App& app, CliContext& context);
+void AddPayMarkCommands(CLI::App& app, CliContext& context);
 
 }  // namespace orvanta::cli

@@ -4,6 +4,8 @@
 
 #include "data/list_operations.h"
 #include "definitions/lesson_form.h"
+#include "definitions/link_form.h"
+#include "data/recount.h"
 #include "engine/definition_deletes.h"
 
 namespace orvanta {
@@ -77,8 +79,8 @@ void TLesOutForm::MoveRecord(int no, int other_no) { SwapRecNo(app_.data.lessons
 
 void TLesOutForm::LnkBtnClick() {
   LogClick("Ek Ders Bağlantısı", "LnkBtn");
-  if (ViewCount() == 0) return;
-  app_.ui.ShowMessage(kPayLinkLaterMessage);
+  if (ViewCount() == 0 || SelectedNo() == 0) return;
+  if (OpenPayLink(app_, SelectedNo())) RecountAll(app_.data);
 }
 
 TLesOutEditForm::TLesOutEditForm(AppContext& app, int lesson_no)

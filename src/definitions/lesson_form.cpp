@@ -3,6 +3,7 @@
 #include "data/list_operations.h"
 #include "definitions/lesson_edit_form.h"
 #include "definitions/lesson_propagation.h"
+#include "definitions/link_form.h"
 #include "definitions/settlement_form.h"
 #include "engine/definition_deletes.h"
 
@@ -121,7 +122,7 @@ void TLessonForm::LessonOutBtnClick() {
 
 void TLessonForm::SpeedButton1Click() {
   LogClick("Ek Ders Bağlantısı", "SpeedButton1");
-  app_.ui.ShowMessage(kPayLinkLaterMessage);
+  if (SelectedNo() != 0) OpenPayLink(app_, SelectedNo());
 }
 
 void TLessonForm::YERLEMEBMLERNAYNIYAP1Click() {

@@ -10,8 +10,6 @@ namespace orvanta {
 
 inline constexpr const char* kDuplicateLessonMessage =
     "Aynı \"İsim\" veya \"Kısa İsim\"'e sahip bir başka Ders olduğundan kaydedilemedi!";
-inline constexpr const char* kPayLinkLaterMessage =
-    "Ek ders bağlantısı, ek ders ayarlarıyla birlikte sonraki sürümde kullanılabilecek.";
 
 class TLessonForm : public ListScreen {
  public:

@@ -22,6 +22,7 @@
 #include "gui/pl_dis_form_view.h"
 #include "gui/prog_exc_form_view.h"
 #include "gui/pl_puan_form_view.h"
+#include "paysheet/ek_prog_form.h"
 #include "gui/te_du_form_view.h"
 #include "rosters/duty_form.h"
 #include "log/program_location.h"
@@ -115,7 +116,10 @@ void RegisterDesktopScreens(AppContext& app, QtUserInterface& ui) {
   Register<TMaintenanceForm, MaintenanceFormView>(ScreenId::kMaintenance, app, ui);
   app.screens.Register(ScreenId::kBackup);
   ui.SetScreen(ScreenId::kBackup, [&app](QWidget* parent) {
-    TBackupForm model(app, DesktopFolder());
+    TBackupForm model(app, DesktopFolder(), [&app](const std::filesystem::path& archive) {
+      TEkProgForm dialog(app, archive);
+      return app.ui.ShowEditDialog(dialog);
+    });
     BackupFormView view(model, app, parent);
     return view.Run();
   });

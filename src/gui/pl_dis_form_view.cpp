@@ -1,5 +1,7 @@
 #include "gui/pl_dis_form_view.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -43,13 +45,21 @@ PlDisFormView::PlDisFormView(TPlDisForm& model, AppContext& app, QWidget* parent
   buttons->addWidget(CommandButton("Sosyal Kulüp", "SosBtn", [this] { model_.SosBtnClick(); }));
   buttons->addWidget(
       CommandButton("Puantaj Görünümü", "PuanBtn", [this] { model_.PuanBtnClick(); }));
+  AddSnapshotControls(buttons);
   buttons->addStretch();
+  QAbstractButton* snapshots =
+      CommandButton("Ek Ders için Yedek Al", "EkProgBtn", [this] { model_.EkProgBtnClick(); });
+  snapshots->setMinimumWidth(snapshots->sizeHint().width() + 16);
+  buttons->addWidget(snapshots);
   buttons->addWidget(CommandButton("Kapat", "CloseBtn", [this] { model_.CloseBtnClick(); }));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(puan_grid_, 3);
   layout->addLayout(lower, 2);
   layout->addLayout(buttons);
-  model_.SetSheetListener([this] { summary_->setText(QString::fromStdString(model_.SummaryText())); });
+  model_.SetSheetListener([this] {
+    summary_->setText(QString::fromStdString(model_.SummaryText()));
+    class_teacher_->setEnabled(model_.SINIFRETMEN1Enabled());
+  });
 }
 
 PlDisFormView::~PlDisFormView() {
@@ -59,8 +69,27 @@ PlDisFormView::~PlDisFormView() {
 
 void PlDisFormView::Activate() { model_.FormActivate(); }
 
+void PlDisFormView::AddSnapshotControls(QHBoxLayout* row) {
+  label4_ = new QLabel(this);
+  label4_->setObjectName("Label4");
+  row->addWidget(label4_);
+  puan_grid_->setContextMenuPolicy(Qt::ActionsContextMenu);
+  const auto add = [this](const char* caption, const char* name, void (TPlDisForm::*click)()) {
+    auto* action = new QAction(caption, puan_grid_);
+    action->setObjectName(name);
+    connect(action, &QAction::triggered, this,
+            [this, click] { RunCommand([this, click] { (model_.*click)(); }); });
+    puan_grid_->addAction(action);
+    return action;
+  };
+  add("YEDEKTEN EK DERS AL", "YEDEKTENEKDERSAL1", &TPlDisForm::YEDEKTENEKDERSAL1Click);
+  class_teacher_ = add("SINIF ÖĞRETMENİ", "SINIFRETMEN1", &TPlDisForm::SINIFRETMEN1Click);
+}
+
 void PlDisFormView::Refresh() {
   summary_->setText(QString::fromStdString(model_.SummaryText()));
+  label4_->setText("Son ek ders yedeği: " + QString::fromStdString(model_.Label4Text()));
+  class_teacher_->setEnabled(model_.SINIFRETMEN1Enabled());
   for (ModelGridWidget* grid : {puan_grid_, grid1_, pl_grid_}) grid->Refresh();
 }
 

@@ -57,6 +57,15 @@ class TPlDisForm : public ModalScreen {
   void RehBtnClick();    // "Rehberlik"
   void SosBtnClick();    // "Sosyal Kulüp"
   void PuanBtnClick();   // "Puantaj Görünümü"
+  // Pay snapshots and the class teacher (pl_dis_form_snapshots.cpp).
+  void EkProgBtnClick();          // "Ek Ders için Yedek Al": TEkProgForm
+  void YEDEKTENEKDERSAL1Click();  // pop-up "YEDEKTEN EK DERS AL": TAyarAlForm
+  // Pop-up "SINIF ÖĞRETMENİ": enabled while the selected teacher has no hours of category 30
+  // or 1; makes the teacher a class teacher (pay/class_teacher.h), then recounts.
+  bool SINIFRETMEN1Enabled() const;
+  void SINIFRETMEN1Click();
+  // Label4: the name of the last pay snapshot.
+  std::string Label4Text() const;
 
   // Called after the sheet or the selected teacher changed, also from a grid's own keys and
   // clicks, so the window can refresh what lies outside the grids (the summary text).

@@ -9,6 +9,7 @@
 #include "definitions/les_out_form.h"
 #include "definitions/lesson_edit_form.h"
 #include "definitions/lesson_form.h"
+#include "definitions/link_form.h"
 #include "definitions/room_form.h"
 #include "engine/hour_operations.h"
 #include "engine/invariant_check.h"
@@ -220,21 +221,34 @@ TEST_F(DefinitionScreensTest, OutOfLessonScreenListsItsModeAndAddsWithoutTheName
   EXPECT_EQ(lessons.ViewCount(), 0);
 }
 
-TEST_F(DefinitionScreensTest, ThePayLinkSaysItComesWithThePaySettings) {
+TEST_F(DefinitionScreensTest, ThePayLinkOpensFromBothScreensOnlyWhileThePaySettingsCanBeRead) {
+  h_.OpenSet();  // writes the pay settings file of the school year
   TLessonForm lessons(h_.app);
   lessons.FormActivate();
   AddLesson(lessons, "matematik", "mat", "4", "2+2");
-  lessons.SpeedButton1Click();
   TLesOutForm activities(h_.app, 0);
   activities.FormActivate();
   activities.AddFieldChange(TLesOutForm::Edit1, "rehberlik");
   activities.AddFieldChange(TLesOutForm::Edit2, "rh");
   activities.SaveBtnClick();
+  std::vector<std::string> opened;
+  h_.ui.OnEditDialog([&](EditDialog& dialog) {
+    opened.push_back(dialog.form_name());
+    static_cast<TLinkForm&>(dialog).GridDblClick(2);  // category 2
+    return ScreenResult::kCancel;
+  });
+  lessons.SpeedButton1Click();
   activities.LnkBtnClick();
-  EXPECT_EQ(h_.ui.Messages(),
-            (std::vector<std::string>{kPayLinkLaterMessage, kPayLinkLaterMessage}));
-  EXPECT_EQ(h_.data.lessons.At(0).Pl, 1);  // nothing linked
-  EXPECT_EQ(h_.data.lessons.At(1).Pl, 1);
+  EXPECT_EQ(opened, (std::vector<std::string>{"TLinkForm", "TLinkForm"}));
+  EXPECT_EQ(h_.data.lessons.At(0).Pl, 2);  // a double click stays even after "İptal"
+  EXPECT_EQ(h_.data.lessons.At(1).Pl, 2);
+
+  std::filesystem::remove(h_.data.PaySettingsFile());
+  lessons.SpeedButton1Click();
+  EXPECT_EQ(opened.size(), 2u);
+  ASSERT_EQ(h_.ui.Messages().size(), 1u);
+  EXPECT_NE(h_.ui.Messages()[0].find(kNoPaySettingsMessage), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(h_.data.PaySettingsFile()));  // not recreated
 }
 
 // --- Classes and rooms ---------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "engine/invariant_check.h"
 #include "screens/screen_fixture.h"
 #include "screens/wlc_form.h"
@@ -188,6 +190,60 @@ TEST(SettlementDialogTest, AcceptsOnlyNonIncreasingFormsOfTheWeeklyHours) {
   EXPECT_TRUE(s.school.Common(common).Dv);
   EXPECT_EQ(s.school.Common(other).LF(1), 2);
   EXPECT_EQ(s.school.Lesson(lesson).Lf(1), 2);
+}
+
+}  // namespace
+}  // namespace orvanta::testing
+
+namespace orvanta::testing {
+namespace {
+
+// F9 on the teacher screen's week, with the category chosen in the pay category list (pl_no).
+TEST_F(TeacherScreenTest, F9MarksAFreeSlotWithTheChosenCategoryByTheSetMarkRules) {
+  struct Case {
+    const char* name;
+    int chosen;         // pl_no
+    int club_category;  // the teacher's PX2[3]
+    int marked_before;  // Dd of slot (1, 6) before F9 (count 2)
+    int expected_dd;
+    int expected_pl;
+  };
+  const Case cases[] = {
+      {"lesson hour", 1, 6, 0, 1, 1},
+      {"any other category counts one hour", 13, 6, 0, 13, 1},
+      {"the teacher's own club category", 7, 7, 0, 7, 1},
+      {"a marked slot is cleared whatever is chosen", 13, 6, 11, 0, 0},
+      {"a marked lesson hour is cleared", 1, 6, 1, 0, 0},
+  };
+  TTeDisForm& screen = Screen();
+  ScreenFixture::DoubleClick(screen, 1, 1);
+  ASSERT_GT(s_.school.Teacher(teacher_).Cm(1, 1), 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TeacherType& teacher = s_.school.Teacher(teacher_);
+    teacher.PX2(3) = c.club_category;
+    teacher.Dd(1, 6) = c.marked_before;
+    teacher.Pl(1, 6) = c.marked_before == 0 ? 0 : 2;
+    ASSERT_TRUE(screen.pay_grid().SelectNo(c.chosen));
+    ASSERT_EQ(screen.pl_no(), c.chosen);
+    ScreenFixture::Key(screen, 1, 6, GridKey::kF9);
+    EXPECT_EQ(teacher.Dd(1, 6), c.expected_dd);
+    EXPECT_EQ(teacher.Pl(1, 6), c.expected_pl);
+  }
+}
+
+TEST_F(TeacherScreenTest, F9OnASlotWithALessonChangesNothing) {
+  TTeDisForm& screen = Screen();
+  ScreenFixture::DoubleClick(screen, 1, 1);
+  TeacherType& teacher = s_.school.Teacher(teacher_);
+  teacher.Dd(1, 1) = 1;
+  teacher.Pl(1, 1) = 1;
+  const TeacherType before = teacher;
+  for (int chosen : {1, 13}) {
+    ASSERT_TRUE(screen.pay_grid().SelectNo(chosen));
+    ScreenFixture::Key(screen, 1, 1, GridKey::kF9);
+    EXPECT_EQ(std::memcmp(&teacher, &before, sizeof before), 0) << chosen;
+  }
 }
 
 }  // namespace
