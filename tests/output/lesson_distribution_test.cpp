@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/list_operations.h"
 #include "print_fixture.h"
 
 namespace orvanta {
@@ -61,18 +62,22 @@ TEST_F(LessonDistributionTest, RowOfATeacher) {
 }
 
 TEST_F(LessonDistributionTest, LessonsInOrderOfFirstAppearanceWithTheirClassesAndHours) {
-  const int physics = school_.AddLesson(3);
-  Name(school_.Lesson(physics), "FİZİK", "FİZ");
+  const int biology = school_.AddLesson(3);
+  Name(school_.Lesson(biology), "BİYOLOJİ", "BİY");
   const int b = NamedClass("9-B"), c9 = NamedClass("9-C");
-  school_.AddCommon(physics, {b}, {teacher_});
+  school_.AddCommon(biology, {b}, {teacher_});
   school_.AddCommon(math_, {c9, b}, {teacher_});  // a joint lesson lists its first class
   const int other = school_.AddTeacher();
   school_.AddCommon(math_, {b}, {other});  // not this teacher's
+  // The class lesson list follows the lessons' list order, here not their alphabetical order.
+  school_.Lesson(math_).RecNo = 1;
+  school_.Lesson(biology).RecNo = 2;
+  SortCommonsByLessonAndClass(data());
   const auto& c = LayOut(Request(kLessonDistribution, 0));
   const std::vector<RecordedText> math = c.FindAll("MATEMATİK");
   ASSERT_EQ(math.size(), 2u);  // the fixture's teacher, then the other teacher
   EXPECT_EQ(math[0].y, 157);
-  EXPECT_TEXT_AT(c, "FİZİK", 296, 178);
+  EXPECT_TEXT_AT(c, "BİYOLOJİ", 296, 178);
   EXPECT_TEXT_AT(c, "9-A 9-C", 528, 157);
   EXPECT_TRUE(c.HasAt("4", 492 + 12, 157));  // 2 + 2 hours of mathematics
   EXPECT_TRUE(c.HasAt("3", 468 + 8, 178));

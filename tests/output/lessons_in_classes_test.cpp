@@ -109,10 +109,13 @@ TEST_F(LessonsInClassesTest, RowsOfEveryClassLessonOfTheClass) {
   EXPECT_NE(c.Find("Ders Sayısı : 3"), nullptr);  // 9-A: its own, the joint and the roomless
   EXPECT_NE(c.Find("Ders Saati Toplamı : 7"), nullptr);
   EXPECT_NE(c.Find("Sınıf Öğretmeni : ZEYNEP ER"), nullptr);
-  // 9-A's rows in class lesson order; the joint lesson shows its joint teacher name.
-  EXPECT_TEXT_AT(c, "MATEMATİK", 84, 206);
-  EXPECT_TEXT_AT(c, "FİZİK", 84, 227);
-  EXPECT_TEXT_AT(c, "FEN ZÜMRESİ", 580, 227);
+  // 9-A's rows in class lesson order (sorted by lesson, FİZİK first); the joint lesson shows its
+  // joint teacher name.
+  EXPECT_TEXT_AT(c, "FİZİK", 84, 206);
+  EXPECT_TEXT_AT(c, "FEN ZÜMRESİ", 580, 206);
+  EXPECT_TEXT_AT(c, "MATEMATİK", 84, 227);
+  EXPECT_TRUE(c.HasAt("LAB-1", 396, 227));
+  EXPECT_TRUE(c.HasAt("MATEMATİK", 84, 248));
   EXPECT_TRUE(c.HasAt("ZEYNEP ER", 580, 248));
   EXPECT_FALSE(c.HasAt("LAB-1", 396, 248));
   EXPECT_EQ(c.FindAll("FEN ZÜMRESİ").size(), 2u);  // in 9-A and in 9-B
