@@ -66,7 +66,8 @@ TeacherBlock BlockOf(PageCanvas& canvas, const SchoolData& data, const ListTable
 }
 
 // Draws the block at top; returns the y below it.
-int DrawBlock(ListTable& table, const TeacherType& teacher, const TeacherBlock& block, int top) {
+int DrawTeacherBlock(ListTable& table, const TeacherType& teacher, const TeacherBlock& block,
+                     int top) {
   const int rh = table.row_height();
   table.DrawRule(top);
   table.DrawRow(top, {std::to_string(teacher.RecNo), FirstCharacters(teacher.Name.Text(), 19)});
@@ -74,7 +75,8 @@ int DrawBlock(ListTable& table, const TeacherType& teacher, const TeacherBlock& 
   for (size_t p = 0; p < block.parts.size(); ++p) {
     const LessonBlockPart& part = block.parts[p];
     if (p > 0) table.DrawRule(y, kLessonColumn);
-    for (size_t c = 0; c < part.texts.size(); ++c) table.DrawCell(kLessonColumn + c, y, part.texts[c]);
+    for (size_t c = 0; c < part.texts.size(); ++c)
+      table.DrawCell(kLessonColumn + c, y, part.texts[c]);
     for (size_t l = 0; l < part.class_lines.size(); ++l) {
       table.DrawCell(kClassesColumn, y + static_cast<int>(l) * rh, part.class_lines[l]);
     }
@@ -117,7 +119,7 @@ void LayOutLessonDistribution(PageCanvas& canvas, const PrintRequest& request,
       top = top_margin;
       y = table.DrawTitles(top);
     }
-    y = DrawBlock(table, teacher, block, y);
+    y = DrawTeacherBlock(table, teacher, block, y);
   }
   table.DrawFrame(top, y);
 }

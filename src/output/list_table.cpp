@@ -5,8 +5,8 @@
 namespace orvanta {
 namespace {
 
-constexpr int kThinPen = 1;
-constexpr int kThickPen = 3;
+constexpr int kTableThinPen = 1;
+constexpr int kTableThickPen = 3;
 
 // The longest start of word that fits width; at least one character, so a line always advances.
 std::string CutToWidth(PageCanvas& canvas, const std::string& word, int width) {
@@ -61,19 +61,19 @@ int ListTable::DrawRow(int top, const std::vector<std::string>& texts) {
 }
 
 void ListTable::DrawRule(int y, size_t from_column) {
-  canvas_.SetPenWidth(kThinPen);
+  canvas_.SetPenWidth(kTableThinPen);
   DrawHorizontal(canvas_, column_left(from_column), right(), y);
 }
 
 void ListTable::DrawFrame(int top, int bottom) {
-  canvas_.SetPenWidth(kThinPen);
+  canvas_.SetPenWidth(kTableThinPen);
   for (size_t c = 1; c < columns_.size(); ++c) DrawVertical(canvas_, lefts_[c], top, bottom);
-  canvas_.SetPenWidth(kThickPen);
+  canvas_.SetPenWidth(kTableThickPen);
   DrawHorizontal(canvas_, left_, right(), top);
   DrawHorizontal(canvas_, left_, right(), bottom);
   DrawVertical(canvas_, left_, top, bottom);
   DrawVertical(canvas_, right(), top, bottom);
-  canvas_.SetPenWidth(kThinPen);
+  canvas_.SetPenWidth(kTableThinPen);
 }
 
 void ListTable::Bold(bool bold) { canvas_.SetFont(settings_.font_name, settings_.font_size, bold); }

@@ -1,5 +1,3 @@
-#include <functional>
-
 #include "output/layout_texts.h"
 #include "output/list_table.h"
 #include "output/print_layouts.h"
@@ -7,28 +5,31 @@
 namespace orvanta {
 namespace {
 
-// What distinguishes the teacher list from the guidance teachers list.
-struct TeacherListKind {
-  std::vector<TableColumn> columns;
-  const char* title = nullptr;  // under the header; none when null
-  std::function<bool(const TeacherType&)> listed;
-};
-
 std::string ClassName(const SchoolData& data, int class_no) {
   const ClssType* clss = data.classes.Find(class_no);
   return clss ? clss->Clss.Text() : std::string();
 }
 
-// The cells of a row; the last column of the teacher list stays empty for the duty written by
-// hand.
-std::vector<std::string> RowTexts(const SchoolData& data, const TeacherType& teacher,
-                                  bool with_club) {
-  std::vector<std::string> texts = {std::to_string(teacher.RecNo),
-                                    FirstCharacters(teacher.Name.Text(), 21),
-                                    teacher.Branch.Text(), ClassName(data, teacher.Clss)};
-  if (with_club) texts.push_back(teacher.Edu.Text());
-  return texts;
+// The teacher list: every teacher; the last column stays empty for the duty written by hand.
+std::vector<std::string> TeacherListRow(const SchoolData& data, const TeacherType& teacher) {
+  return {std::to_string(teacher.RecNo), FirstCharacters(teacher.Name.Text(), 21),
+          teacher.Branch.Text(), ClassName(data, teacher.Clss), teacher.Edu.Text()};
 }
+
+// The guidance teachers list: the class teachers only.
+std::vector<std::string> GuidanceListRow(const SchoolData& data, const TeacherType& teacher) {
+  if (teacher.Clss <= 0) return {};
+  return {std::to_string(teacher.RecNo), FirstCharacters(teacher.Name.Text(), 21),
+          teacher.Branch.Text(), ClassName(data, teacher.Clss)};
+}
+
+// What distinguishes the two lists.
+struct TeacherListKind {
+  std::vector<TableColumn> columns;
+  const char* title = nullptr;  // under the header; none when null
+  // The texts of a teacher's row; none for a teacher the list leaves out.
+  std::vector<std::string> (*row)(const SchoolData&, const TeacherType&);
+};
 
 // The page number under the rows of a page, centred on the page width.
 void DrawPageNumber(PageCanvas& canvas, int page, int y) {
@@ -36,7 +37,7 @@ void DrawPageNumber(PageCanvas& canvas, int page, int y) {
 }
 
 void DrawTeacherTable(PageCanvas& canvas, const PrintRequest& request, const LayoutUnits& units,
-                       const TeacherListKind& kind) {
+                      const TeacherListKind& kind) {
   const SchoolData& data = *request.data;
   const int x0 = units.w * request.settings.left_margin;
   const int y0 = units.w * request.settings.top_margin;
@@ -52,9 +53,9 @@ void DrawTeacherTable(PageCanvas& canvas, const PrintRequest& request, const Lay
   int top = y;
   y = table.DrawTitles(y);
   int page = 1;
-  const bool with_club = kind.columns.size() > 4;
   for (const TeacherType& teacher : data.teachers) {
-    if (!kind.listed(teacher)) continue;
+    const std::vector<std::string> texts = kind.row(data, teacher);
+    if (texts.empty()) continue;
     if (y + 3 * rh >= canvas.PageHeight()) {
       table.DrawFrame(top, y);
       if (!canvas.Printing()) return;  // the preview shows the first page
@@ -64,7 +65,7 @@ void DrawTeacherTable(PageCanvas& canvas, const PrintRequest& request, const Lay
       y = table.DrawTitles(y0);
     }
     table.DrawRule(y);
-    y = table.DrawRow(y, RowTexts(data, teacher, with_club));
+    y = table.DrawRow(y, texts);
   }
   table.DrawFrame(top, y);
   // Every page of a document that runs over several pages carries its number, the last as well.
@@ -81,7 +82,7 @@ void LayOutTeacherList(PageCanvas& canvas, const PrintRequest& request, const La
                               {"Sosyal Kulüp", 14},
                               {"Nöbet Günü ve Yeri", 19}},
                              nullptr,
-                             [](const TeacherType&) { return true; }};
+                             &TeacherListRow};
   DrawTeacherTable(canvas, request, units, kind);
 }
 
@@ -90,7 +91,7 @@ void LayOutGuidanceTeacherList(PageCanvas& canvas, const PrintRequest& request,
   const TeacherListKind kind{
       {{"No", 5, true}, {"Adı Soyadı", 30}, {"Branşı", 15}, {"Rehberlik Sınıfı", 20}},
       "REHBER ÖĞRETMENLER LİSTESİ",
-      [](const TeacherType& teacher) { return teacher.Clss > 0; }};
+      &GuidanceListRow};
   DrawTeacherTable(canvas, request, units, kind);
 }
 

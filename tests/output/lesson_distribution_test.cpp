@@ -44,9 +44,9 @@ TEST_F(LessonDistributionTest, RowOfATeacher) {
     const char* text;
     int left, width;
   };
-  for (const Title& t : {Title{"No", 100, 32}, Title{"Adı Soyadı", 132, 160},
-                         Title{"Dersin Adı", 292, 176}, Title{"HDS", 468, 24},
-                         Title{"Top", 492, 32}, Title{"Sınıflar", 524, 256}}) {
+  for (const Title& t :
+       {Title{"No", 100, 32}, Title{"Adı Soyadı", 132, 160}, Title{"Dersin Adı", 292, 176},
+        Title{"HDS", 468, 24}, Title{"Top", 492, 32}, Title{"Sınıflar", 524, 256}}) {
     const RecordedText* found = c.Find(t.text);
     ASSERT_NE(found, nullptr) << t.text;
     EXPECT_TRUE(found->bold) << t.text;
@@ -56,7 +56,7 @@ TEST_F(LessonDistributionTest, RowOfATeacher) {
   EXPECT_TEXT_AT(c, "1", 100 + 12, 157);
   EXPECT_TEXT_AT(c, "AHMET YILMAZ", 136, 157);
   EXPECT_TEXT_AT(c, "MATEMATİK", 296, 157);
-  EXPECT_TRUE(c.HasAt("2", 468 + 8, 157));  // the lesson's weekly hours
+  EXPECT_TRUE(c.HasAt("2", 468 + 8, 157));   // the lesson's weekly hours
   EXPECT_TRUE(c.HasAt("2", 492 + 12, 157));  // the teacher's hours of the lesson
   EXPECT_TEXT_AT(c, "9-A", 528, 157);
 }
@@ -100,8 +100,8 @@ TEST_F(LessonDistributionTest, ClassLinesWrapInsideTheColumn) {
     int scale;
     int column_left, column_right;
   };
-  for (const Case& k : {Case{100, kClassesLeft, kClassesRight}, Case{50, 312, 440},
-                        Case{20, 184, 235}}) {
+  for (const Case& k :
+       {Case{100, kClassesLeft, kClassesRight}, Case{50, 312, 440}, Case{20, 184, 235}}) {
     PrintRequest request = Request(kLessonDistribution, 0);
     request.settings.horizontal_scale = k.scale;
     const auto& c = LayOut(request);

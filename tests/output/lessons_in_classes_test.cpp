@@ -132,8 +132,7 @@ TEST_F(LessonsInClassesTest, BlockThatDoesNotFitGoesToANewPage) {
     bool printing;
     int page, y;  // page 0: not drawn
   };
-  for (const Case& k : {Case{423, true, 1, 252}, Case{422, true, 2, 34},
-                        Case{422, false, 0, 0}}) {
+  for (const Case& k : {Case{423, true, 1, 252}, Case{422, true, 2, 34}, Case{422, false, 0, 0}}) {
     const auto& c = LayOut(Request(kLessonsInClasses, 0), k.printing, 2000, k.height);
     const RecordedText* found = c.Find("Sınıfın Adı : 9-B");
     if (k.page == 0) {
