@@ -12,6 +12,10 @@ constexpr std::pair<int, LayoutRoutine> kLayouts[] = {
     {kTeacherHandProgram, &LayOutHandProgram}, {kTeacherListSheet, &LayOutListSheet},
     {kClassHandProgram, &LayOutHandProgram},   {kClassListSheet, &LayOutListSheet},
     {kRoomHandProgram, &LayOutHandProgram},    {kRoomListSheet, &LayOutListSheet},
+    {kTeacherList, &LayOutTeacherList},
+    {kGuidanceTeacherList, &LayOutGuidanceTeacherList},
+    {kLessonDistribution, &LayOutLessonDistribution},
+    {kLessonsInClasses, &LayOutLessonsInClasses},
 };
 
 LayoutRoutine LayoutOf(int print_type) {

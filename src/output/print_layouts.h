@@ -19,6 +19,17 @@ using LayoutRoutine = void (*)(PageCanvas& canvas, const PrintRequest& request,
 void LayOutHandProgram(PageCanvas& canvas, const PrintRequest& request, const LayoutUnits& units);
 // Print types 2, 4, 6: every teacher, class or room one block of rows.
 void LayOutListSheet(PageCanvas& canvas, const PrintRequest& request, const LayoutUnits& units);
+// Print type 8: every teacher's row, the duty column left empty for handwriting.
+void LayOutTeacherList(PageCanvas& canvas, const PrintRequest& request, const LayoutUnits& units);
+// Print type 9: the teachers who are class teachers ("REHBER ÖĞRETMENLER LİSTESİ").
+void LayOutGuidanceTeacherList(PageCanvas& canvas, const PrintRequest& request,
+                               const LayoutUnits& units);
+// Print type 10: every teacher's lessons with their hours and classes.
+void LayOutLessonDistribution(PageCanvas& canvas, const PrintRequest& request,
+                              const LayoutUnits& units);
+// Print type 11: the class lessons of every class that has lesson hours.
+void LayOutLessonsInClasses(PageCanvas& canvas, const PrintRequest& request,
+                            const LayoutUnits& units);
 
 }  // namespace orvanta
 

@@ -107,7 +107,6 @@ TEST_F(PrintCommandTest, RefusalsAreTurkishAndFail) {
   };
   const std::string pdf = Pdf("x.pdf").string();
   const Case cases[] = {
-      {{"print", "8", "--pdf", pdf}, "henüz hazır değil"},
       {{"print", "7", "--pdf", pdf}, "baskı türü yok"},
       {{"print", "1", "--pdf", pdf}, "--entity NO ya da --all"},
       {{"print", "3", "--entity", "999", "--pdf", pdf}, "Bu No'ya sahip bir sınıf yok: 999"},
