@@ -14,7 +14,7 @@ namespace orvanta::cli {
 namespace {
 
 bool OnlyReads(const std::string& command) {
-  for (const char* reader : {"info", "check", "show", "board", "pay", "json-export"}) {
+  for (const char* reader : {"info", "check", "show", "board", "pay", "json-export", "print"}) {
     if (command == reader) return true;
   }
   return false;

@@ -21,6 +21,7 @@ void AddAllCommands(CLI::App& app, CliContext& context) {
   AddShowCommand(app, context);
   AddSlotCommands(app, context);
   AddPayCommand(app, context);
+  AddPrintCommand(app, context);
 }
 
 }  // namespace orvanta::cli

@@ -29,5 +29,6 @@ void AddNewTableCommand(CLI::App& app, CliContext& context);
 void AddShowCommand(CLI::App& app, CliContext& context);
 void AddSlotCommands(CLI::App& app, CliContext& context);
 void AddPayCommand(CLI::App& app, CliContext& context);
+void AddPrintCommand(CLI::App& app, CliContext& context);
 
 }  // namespace orvanta::cli
