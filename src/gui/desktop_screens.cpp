@@ -39,6 +39,7 @@
 #include "gui/edit_dialog_view.h"
 #include "gui/list_screen_view.h"
 #include "gui/timetable_host_view.h"
+#include "gui/print_screens.h"
 
 namespace orvanta::gui {
 
@@ -97,6 +98,7 @@ void RegisterDesktopScreens(AppContext& app, QtUserInterface& ui) {
   Register<TCommonForm, CommonFormView>(ScreenId::kClassLessons, app, ui);
   Register<TDoCommonForm, DoCommonFormView>(ScreenId::kJointLessons, app, ui);
   RegisterTimetableScreens(app, ui);
+  RegisterPrintScreens(app, ui);
   RegisterAssignmentScreens(app, ui);
   Register<TOptionForm, OptionFormView>(ScreenId::kOptions, app, ui);
   Register<TEnPassForm, EnPassFormView>(ScreenId::kEntryPassword, app, ui);

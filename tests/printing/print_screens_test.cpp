@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -61,7 +62,7 @@ class PrintScreensTest : public ::testing::Test {
   }
 
   // The option record as the file on disk holds it.
-  std::string OptionFileBytes() const {
+  std::string OptionFileBytes() {
     std::ifstream in(SetFile(school.data(), kOptionFile), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
