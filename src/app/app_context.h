@@ -6,6 +6,7 @@
 
 #include "app/app_hooks.h"
 #include "app/event_log.h"
+#include "app/print_hand_over.h"
 #include "app/screen_registry.h"
 #include "app/timetable_hand_over.h"
 #include "app/user_interface.h"
@@ -24,6 +25,7 @@ struct AppContext {
   ScreenRegistry& screens;
   AppHooks hooks;
   TimetableHandOver timetable;  // shared by the timetable screens and their dialogs
+  PrintHandOver print;          // shared by the screens that print and the print screens
 
   // Save all: every record file of the open set, then the automatic backup. Does nothing while
   // a save is in progress. Throws WriteRefusedError while no set is open or the data is

@@ -195,11 +195,10 @@ ScreenCommand ListScreen::CloseCommand() {
           [this] { CloseBtnClick(); }};
 }
 
-ScreenCommand ListScreen::PrintCommand() {
-  return {"Yazdır", "PrintBtn", CommandKey::kNone, CommandPlace::kButtons, {}, [this] {
-            LogClick("Yazdır", "PrintBtn");
-            app_.ui.ShowMessage(kPrintingLaterMessage);
-          }};
+void OpenPrintPreview(AppContext& app, int print_type) {
+  app.print.print_type = print_type;
+  app.print.entity_nos.clear();
+  app.ShowScreen(ScreenId::kPrintPreview);
 }
 
 }  // namespace orvanta

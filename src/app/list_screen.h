@@ -155,8 +155,6 @@ class ListScreen : public ModalScreen {
   ScreenCommand DownCommand();
   ScreenCommand HelpCommand();
   ScreenCommand CloseCommand();
-  // "Yazdır": printing comes with the print preview; until then it says so.
-  ScreenCommand PrintCommand();
 
   std::vector<ScreenCommand> commands_;
 
@@ -181,7 +179,13 @@ void SwapRecNo(RecordList<T>& list, int no, int other_no) {
   list.SortByRecNo();
 }
 
-inline constexpr const char* kPrintingLaterMessage =
-    "Yazdırma henüz kullanılamıyor; baskı önizlemesi sonraki sürümle gelecek.";
+// The print types the definitions screens open the preview with (see output/print_settings.h).
+inline constexpr int kTeacherListPrintType = 8;
+inline constexpr int kGuidanceListPrintType = 9;
+inline constexpr int kLessonDistributionPrintType = 10;
+inline constexpr int kLessonsInClassesPrintType = 11;
+
+// "Yazdır" of a definitions screen: the print preview of a whole list.
+void OpenPrintPreview(AppContext& app, int print_type);
 
 }  // namespace orvanta

@@ -66,6 +66,10 @@ enum class ScreenId {
   kPlacementDetails,  // TProOptionForm "AYRINTILAR", opened from the placement settings
   // Output.
   kTimetableExport,  // TProgExcForm "EXCEL'E AKTAR", with the hand-over's dialog days direction
+  // Printing: the subject and the answers travel in AppContext::print.
+  kPrintDialog,   // TProgPrnForm, the timetable print dialog
+  kPrintPreview,  // TPreviewForm "BASKI ÖN İZLEME"
+  kPrintRange,    // TPrnChForm "YAZDIR"
 };
 
 // How a modal screen was closed: "Tamam" (or the screen's own OK command) or anything else.

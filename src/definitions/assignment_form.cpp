@@ -265,7 +265,7 @@ void AssignmentForm::ReLeBtnClick() {
 
 void AssignmentForm::SpeedButton1Click() {
   LogClick("Yazdır", "SpeedButton1");
-  app_.ui.ShowMessage(kPrintingLaterMessage);
+  OpenPrintPreview(app_, kLessonDistributionPrintType);
 }
 
 void AssignmentForm::HelpBtnClick() {

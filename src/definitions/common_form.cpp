@@ -163,7 +163,7 @@ void TCommonForm::CopyBtnClick() {
 
 void TCommonForm::SpeedButton1Click() {
   LogClick("Yazdır", "SpeedButton1");
-  app_.ui.ShowMessage(kPrintingLaterMessage);
+  OpenPrintPreview(app_, kLessonsInClassesPrintType);
 }
 
 void TCommonForm::EKDERSBALANTISI1Click() {

@@ -20,7 +20,7 @@ TTePrintForm::TTePrintForm(AppContext& app)
 
 void TTePrintForm::PreviewBtnClick() {
   LogClick("Baskı Ön İzleme", "PreviewBtn");
-  app_.ui.ShowMessage(kPrintingLaterMessage);
+  OpenPrintPreview(app_, GuidanceList() ? kGuidanceListPrintType : kTeacherListPrintType);
 }
 
 void TTePrintForm::CloseBtnClick() {

@@ -1,8 +1,8 @@
 #pragma once
 
 // The print dialog of the teacher screen, "YAZDIR": whether the guidance teachers or all
-// teachers are listed, "Baskı Ön İzleme", "Kapat" and "Yardım" (F1). Until the print preview
-// exists the preview command tells the user so and the dialog stays open.
+// teachers are listed, "Baskı Ön İzleme" (the preview of that list; the dialog stays open),
+// "Kapat" and "Yardım" (F1).
 
 #include "app/edit_dialog.h"
 

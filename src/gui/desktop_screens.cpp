@@ -42,6 +42,7 @@
 #include "gui/edit_dialog_view.h"
 #include "gui/list_screen_view.h"
 #include "gui/timetable_host_view.h"
+#include "gui/print_screens.h"
 
 namespace orvanta::gui {
 
@@ -108,6 +109,7 @@ void RegisterDesktopScreens(AppContext& app, QtUserInterface& ui) {
   Register<TCommonForm, CommonFormView>(ScreenId::kClassLessons, app, ui);
   Register<TDoCommonForm, DoCommonFormView>(ScreenId::kJointLessons, app, ui);
   RegisterTimetableScreens(app, ui);
+  RegisterPrintScreens(app, ui);
   RegisterAssignmentScreens(app, ui);
   Register<TOptionForm, OptionFormView>(ScreenId::kOptions, app, ui);
   Register<TEnPassForm, EnPassFormView>(ScreenId::kEntryPassword, app, ui);

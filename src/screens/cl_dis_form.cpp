@@ -164,7 +164,7 @@ bool TClDisForm::FormKeyDown(screens::GridKey key) {
   return true;
 }
 
-void TClDisForm::PrintBtnClick() { app_.ui.ShowMessage(kPrintingNotYetAvailable); }
+void TClDisForm::PrintBtnClick() { OpenPrintDialog(); }
 
 void TClDisForm::ReportBtnClick() {
   TReportForm report(app_);

@@ -92,7 +92,7 @@ bool TReDisForm::FormKeyDown(screens::GridKey key) {
   return true;
 }
 
-void TReDisForm::PrintBtnClick() { app_.ui.ShowMessage(kPrintingNotYetAvailable); }
+void TReDisForm::PrintBtnClick() { OpenPrintDialog(); }
 
 void TReDisForm::ReportBtnClick() {
   TReportForm report(app_);

@@ -253,7 +253,7 @@ void TTeDisForm::ShowClosednessMap() {
   Changed();
 }
 
-void TTeDisForm::PrintBtnClick() { app_.ui.ShowMessage(kPrintingNotYetAvailable); }
+void TTeDisForm::PrintBtnClick() { OpenPrintDialog(); }
 
 void TTeDisForm::TeOtoBtnClick() {
   const int teacher_no = entity_no();

@@ -23,8 +23,6 @@
 namespace orvanta {
 
 inline constexpr const char* kDeleteTeacherProgramQuestion = "Bu öğretmenin programı silinecek !";
-inline constexpr const char* kPrintingNotYetAvailable =
-    "Yazdırma henüz kullanılamıyor; ders programları sonraki bir sürümde yazdırılabilecek.";
 inline constexpr const char* kNeedTeacherLessons = "Önce öğretmenlere ders atamalısınız !";
 
 // How the search gave the window its turns during the last run.

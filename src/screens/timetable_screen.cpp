@@ -47,6 +47,21 @@ void TimetableScreen::FormActivate() {
   Changed();
 }
 
+void TimetableScreen::OpenPrintDialog() {
+  PrintHandOver& print = app_.print;
+  print.entity_kind = kind_;
+  print.EntityNo(kind_) = entity_no();
+  print.entity_nos.clear();
+  app_.ShowScreen(ScreenId::kPrintDialog);
+  const int shown = print.EntityNo(kind_);
+  TimetableHandOver& hand_over = app_.timetable;
+  hand_over.common_no = shown == entity_no() ? common_no() : 0;
+  if (kind_ == EntityKind::kTeacher) hand_over.teacher_no = shown;
+  if (kind_ == EntityKind::kClass) hand_over.class_no = shown;
+  if (kind_ == EntityKind::kRoom) hand_over.room_no = shown;
+  FormActivate();
+}
+
 void TimetableScreen::EntityGridClick() {
   common_grid_.SetRows(CommonRows());
   common_grid_.SelectIndex(0);

@@ -57,6 +57,9 @@ class TimetableScreen {
   void Grid1DblClick();
   // F8: closes or opens a free slot, fixes or unfixes a placed block.
   virtual void ToggleFocusedSlot();
+  // "Yazdır": the print dialog for the selected entity; afterwards the screen is activated again
+  // showing the entity the preview last showed.
+  void OpenPrintDialog();
 
   // "Toplam", "Yerleşen", "Kalan" of the whole program set.
   HourTotals totals() const { return ComputeHourTotals(app_.data); }

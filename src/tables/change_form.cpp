@@ -129,7 +129,14 @@ void TChangeForm::ListClick(EntityKind kind, int row) {
 
 void TChangeForm::SpeedButton1Click() {
   LogClick("Yazdır", "SpeedButton1");
-  app_.ui.ShowMessage(kNotYetAvailableMessage);
+  const int no = Selected(mode_);
+  if (no == 0) return;
+  PrintHandOver& print = app_.print;
+  print.entity_kind = mode_;
+  print.EntityNo(mode_) = no;
+  print.entity_nos = changed_.Of(mode_);
+  app_.ShowScreen(ScreenId::kPrintDialog);
+  print.entity_nos.clear();
 }
 
 void TChangeForm::CloseBtnClick() {

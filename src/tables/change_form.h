@@ -46,7 +46,8 @@ class TChangeForm : public ModalScreen {
   const ChangedEntities& changed() const { return changed_; }
   const SnapshotLists& snapshot() const { return *snapshot_; }
 
-  // "Yazdır": printing is not yet available in this build, which it says.
+  // "Yazdır": the print dialog for the selected entity of the list last clicked, the preview
+  // offering only the changed entities of that kind; nothing while that list is empty.
   void SpeedButton1Click();
   void CloseBtnClick();
 

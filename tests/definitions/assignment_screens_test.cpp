@@ -353,7 +353,7 @@ TEST_F(AssignmentScreensTest, TheUnassignedRoomsListGoesToTheClassLessonOnTheRoo
   EXPECT_EQ(form.grid(AssignmentForm::kCommonGrid).SelectedNo(), math_second_);
 }
 
-TEST_F(AssignmentScreensTest, TheRoomScreenOpensOnlyWithRoomsAndPrintingSaysItIsLater) {
+TEST_F(AssignmentScreensTest, TheRoomScreenOpensOnlyWithRoomsAndYazdirPreviewsTheDistribution) {
   h_.RegisterAllScreens();
   h_.data.teachers = school_.data().teachers;
   TTele2Form form(h_.app);
@@ -363,8 +363,10 @@ TEST_F(AssignmentScreensTest, TheRoomScreenOpensOnlyWithRoomsAndPrintingSaysItIs
   Adopt();
   form.ReLeBtnClick();
   EXPECT_EQ(h_.ui.OpenedScreens(), (std::vector<ScreenId>{ScreenId::kRoomAssignmentByClass}));
+  h_.screens.Register(ScreenId::kPrintPreview);
   form.SpeedButton1Click();
-  EXPECT_EQ(h_.ui.Messages().back(), kPrintingLaterMessage);
+  EXPECT_EQ(h_.ui.OpenedScreens().back(), ScreenId::kPrintPreview);
+  EXPECT_EQ(h_.app.print.print_type, 10);
 }
 
 TEST_F(AssignmentScreensTest, TheSearchBoxSelectsATeacherAndShowsItsLessons) {

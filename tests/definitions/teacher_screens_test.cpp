@@ -388,23 +388,30 @@ TEST_F(TeacherScreensTest, ThePopUpOpensTheSpecialSettingsOfTheSelectedTeacher) 
 
 // --- Printing and closing ----------------------------------------------------------------------
 
-TEST_F(TeacherScreensTest, YazdirOpensThePrintDialogWhosePreviewIsNotYetThere) {
+TEST_F(TeacherScreensTest, YazdirOpensThePrintDialogWhosePreviewShowsTheTickedList) {
   TTeacherForm form(h_.app);
   form.FormActivate();
-  bool guidance = false;
+  h_.screens.Register(ScreenId::kPrintPreview);
+  std::vector<int> previewed;
+  h_.ui.OnScreen(ScreenId::kPrintPreview, [&] {
+    previewed.push_back(h_.app.print.print_type);
+    return ScreenResult::kOk;
+  });
   h_.ui.OnEditDialog([&](EditDialog& dialog) {
     auto& print = static_cast<TTePrintForm&>(dialog);
     EXPECT_EQ(print.commands().front().caption, "Baskı Ön İzleme");
     print.FieldChange(TTePrintForm::CheckBox1, "1");
-    guidance = print.GuidanceList();
+    print.PreviewBtnClick();
+    print.FieldChange(TTePrintForm::CheckBox1, "");
     print.PreviewBtnClick();
     EXPECT_FALSE(print.closed());
     print.CloseBtnClick();
     return print.result();
   });
   form.PrintBtnClick();
-  EXPECT_TRUE(guidance);
-  EXPECT_EQ(h_.ui.Messages(), (std::vector<std::string>{kPrintingLaterMessage}));
+  // The guidance teachers' list, then all teachers.
+  EXPECT_EQ(previewed, (std::vector<int>{9, 8}));
+  EXPECT_TRUE(h_.ui.Messages().empty());
 }
 
 TEST_F(TeacherScreensTest, ClosingTheScreenWritesTheRecordFiles) {

@@ -70,9 +70,21 @@ TEST_F(HandOverTest, TheSnapshotCommandsOpenTheirScreensAndAnUndoReloadsTheScree
   EXPECT_EQ(screen_->entity_no(), second_);
 }
 
-TEST_F(HandOverTest, PrintingSaysItIsNotYetAvailable) {
+TEST_F(HandOverTest, F2OpensThePrintDialogAndShowsTheTeacherThePreviewShowedLast) {
+  s_.screens.Register(ScreenId::kPrintDialog);
+  s_.app.print.entity_nos = {99};  // left over from an earlier report print
+  int handed = 0;
+  s_.ui.OnScreen(ScreenId::kPrintDialog, [&] {
+    handed = s_.app.print.teacher_no;
+    EXPECT_EQ(s_.app.print.entity_kind, EntityKind::kTeacher);
+    EXPECT_TRUE(s_.app.print.entity_nos.empty());
+    s_.app.print.teacher_no = second_;  // the preview moved on to the second teacher
+    return ScreenResult::kOk;
+  });
   screen_->FormKeyDown(screens::GridKey::kF2);
-  EXPECT_EQ(s_.ui.Messages(), (std::vector<std::string>{kPrintingNotYetAvailable}));
+  EXPECT_EQ(handed, first_);
+  EXPECT_EQ(screen_->entity_no(), second_);
+  EXPECT_TRUE(s_.ui.Messages().empty());
 }
 
 }  // namespace

@@ -126,10 +126,25 @@ TEST_F(ChangeFormTest, ADamagedSnapshotSaysSoAndClosesWithoutTouchingTheSet) {
   EXPECT_NE(h_.ui.Messages().back().find(kDamagedSnapshotReportMessage), std::string::npos);
 }
 
-TEST_F(ChangeFormTest, PrintSaysItIsNotYetAvailable) {
+TEST_F(ChangeFormTest, YazdirPrintsTheChangedEntitiesOfTheListLastClicked) {
+  h_.screens.Register(ScreenId::kPrintDialog);
   Open();
+  form_.SpeedButton1Click();  // nothing changed: an empty list prints nothing
+  EXPECT_TRUE(h_.ui.OpenedScreens().empty());
+
+  MoveMath();
+  Open();
+  form_.ListClick(EntityKind::kClass, 1);
+  std::vector<int> offered;
+  h_.ui.OnScreen(ScreenId::kPrintDialog, [&] {
+    EXPECT_EQ(h_.app.print.entity_kind, EntityKind::kClass);
+    EXPECT_EQ(h_.app.print.class_no, class_a_);
+    offered = h_.app.print.entity_nos;
+    return ScreenResult::kCancel;
+  });
   form_.SpeedButton1Click();
-  EXPECT_EQ(h_.ui.Messages().back(), kNotYetAvailableMessage);
+  EXPECT_EQ(offered, std::vector<int>{class_a_});
+  EXPECT_TRUE(h_.app.print.entity_nos.empty());
 }
 
 TEST_F(ChangeFormTest, ShowDayChangesOpensTheReportOnlyWithASnapshotOfToday) {
