@@ -2,6 +2,7 @@
 #include "output/layout_texts.h"
 #include "output/lesson_list_layout.h"
 #include "output/print_layouts.h"
+#include "output/school_year_text.h"
 #include "output/week_grid_layout.h"
 
 namespace orvanta {
@@ -131,11 +132,6 @@ int DrawLetterCopy(const HandProgram& p, int y) {
 }
 
 }  // namespace
-
-std::string SchoolYearText(const CalendarDate& today) {
-  const int year = today.month >= 7 ? today.year : today.year - 1;
-  return std::to_string(year) + " - " + std::to_string(year + 1);
-}
 
 int DrawDocumentHeader(PageCanvas& canvas, const OptionType& option, const PrintSettings& settings,
                        const LayoutUnits& units, int y) {

@@ -41,7 +41,4 @@ namespace orvanta {
 int DrawDocumentHeader(PageCanvas& canvas, const OptionType& option, const PrintSettings& settings,
                        const LayoutUnits& units, int y);
 
-// "2026 - 2027": the school year of the teacher's letter, which turns over on 1 July.
-std::string SchoolYearText(const CalendarDate& today);
-
 }  // namespace orvanta

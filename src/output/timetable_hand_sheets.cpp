@@ -7,6 +7,7 @@
 #include "duty/duty_assignments.h"
 #include "engine/first_members.h"
 #include "output/lesson_texts.h"
+#include "output/school_year_text.h"
 #include "output/timetable_sheets.h"
 
 namespace orvanta::output {

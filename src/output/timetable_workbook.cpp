@@ -49,11 +49,6 @@ std::string ShortDateText(const CalendarDate& date) {
          std::to_string(date.year);
 }
 
-std::string SchoolYearText(const CalendarDate& today) {
-  const int first = today.month >= 7 ? today.year : today.year - 1;
-  return std::to_string(first) + " - " + std::to_string(first + 1);
-}
-
 TimetableSheetContext MakeSheetContext(const SchoolData& data, const TimetableExportChoice& choice,
                                        const CalendarDate& today, const ExportStep& step) {
   return TimetableSheetContext{data,

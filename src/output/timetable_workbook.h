@@ -56,7 +56,5 @@ TimetableWorkbook BuildTimetableWorkbook(const SchoolData& data,
 
 // "DD.MM.YYYY", the short date of the titles and the document date.
 std::string ShortDateText(const CalendarDate& date);
-// "2025 - 2026" for any date from July 2025 to June 2026.
-std::string SchoolYearText(const CalendarDate& today);
 
 }  // namespace orvanta::output

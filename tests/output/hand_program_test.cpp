@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "output/print_layouts.h"
+#include "output/school_year_text.h"
 #include "print_fixture.h"
 
 namespace orvanta {

@@ -5,6 +5,7 @@
 #include "data/record_defaults.h"
 #include "data/recount.h"
 #include "engine/block_operations.h"
+#include "output/school_year_text.h"
 #include "output/workbook_file.h"
 #include "output/workbook_reader.h"
 #include "support/school_builder.h"
