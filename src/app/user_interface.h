@@ -63,6 +63,9 @@ enum class ScreenId {
   kPaySheet,          // TPlDisForm "EK DERS HESAPLAMA"
   kInformationBoard,  // TPanoForm
   kPlacementDetails,  // TProOptionForm "AYRINTILAR", opened from the placement settings
+  // Workbooks of attendance forms and of the duty roster.
+  kAttendanceSheets,  // TYoklamaForm "YOKLAMA FİŞİ", opened from the class timetable screen
+  kDutyPrint,         // TDutyPrnForm "NÖBET ÇİZELGESİ", on the week the duty roster shows
 };
 
 // How a modal screen was closed: "Tamam" (or the screen's own OK command) or anything else.

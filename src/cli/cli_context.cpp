@@ -15,7 +15,7 @@ namespace {
 
 bool OnlyReads(const std::string& command) {
   for (const char* reader : {"info", "check", "show", "board", "pay", "json-export",
-                             "export-xlsx"}) {
+                             "export-xlsx", "attendance", "duty-xlsx"}) {
     if (command == reader) return true;
   }
   return false;

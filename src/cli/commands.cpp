@@ -22,6 +22,8 @@ void AddAllCommands(CLI::App& app, CliContext& context) {
   AddSlotCommands(app, context);
   AddPayCommand(app, context);
   AddExportXlsxCommand(app, context);
+  AddAttendanceCommand(app, context);
+  AddDutyXlsxCommand(app, context);
 }
 
 }  // namespace orvanta::cli

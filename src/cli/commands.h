@@ -30,5 +30,7 @@ void AddShowCommand(CLI::App& app, CliContext& context);
 void AddSlotCommands(CLI::App& app, CliContext& context);
 void AddPayCommand(CLI::App& app, CliContext& context);
 void AddExportXlsxCommand(CLI::App& app, CliContext& context);
+void AddAttendanceCommand(CLI::App& app, CliContext& context);
+void AddDutyXlsxCommand(CLI::App& app, CliContext& context);
 
 }  // namespace orvanta::cli
