@@ -21,6 +21,8 @@
 #include "gui/pano_form_view.h"
 #include "gui/pl_dis_form_view.h"
 #include "gui/te_du_form_view.h"
+#include "gui/yoklama_form_view.h"
+#include "gui/duty_prn_form_view.h"
 #include "rosters/duty_form.h"
 #include "log/program_location.h"
 #include "app/prog_copy_form.h"
@@ -94,6 +96,13 @@ void RegisterDesktopScreens(AppContext& app, QtUserInterface& ui) {
   Register<TPanoForm, PanoFormView>(ScreenId::kInformationBoard, app, ui);
   Register<TPlDisForm, PlDisFormView>(ScreenId::kPaySheet, app, ui);
   Register<TTeDuForm, TeDuFormView>(ScreenId::kDutyRoster, app, ui);
+  Register<TYoklamaForm, YoklamaFormView>(ScreenId::kAttendanceSheets, app, ui);
+  app.screens.Register(ScreenId::kDutyPrint);
+  ui.SetScreen(ScreenId::kDutyPrint, [&app](QWidget* parent) {
+    TDutyPrnForm model(app, RosterWeekMonday(app.data, app.clock));
+    DutyPrnFormView view(model, app, parent);
+    return view.Run();
+  });
   Register<TCommonForm, CommonFormView>(ScreenId::kClassLessons, app, ui);
   Register<TDoCommonForm, DoCommonFormView>(ScreenId::kJointLessons, app, ui);
   RegisterTimetableScreens(app, ui);
