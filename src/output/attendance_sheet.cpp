@@ -12,8 +12,11 @@ namespace orvanta::output {
 namespace {
 
 constexpr int kMinimumFormHours = 4;
-constexpr double kLabelColumnWidth = 14;
-constexpr double kHourColumnWidth = 7;
+constexpr double kLabelColumnWidth = 12;
+// Two forms of up to eight hours fit across a landscape page at this width; longer days get
+// narrower columns so that they still do.
+constexpr double kHourColumnWidth = 6;
+constexpr double kHourColumnsWidth = 50;
 constexpr double kGapColumnWidth = 2;
 constexpr double kSmallFont = 9;
 constexpr double kWritingRowHeight = 13;
@@ -164,7 +167,8 @@ void WriteSignatures(Sheet& sheet, const FormPlace& form) {
 
 void WriteForm(Sheet& sheet, const SchoolData& data, const FormPlace& form, int ml) {
   sheet.SetColumnWidth(LabelColumn(form), kLabelColumnWidth);
-  for (int k = 1; k <= form.hours; ++k) sheet.SetColumnWidth(HourColumn(form, k), kHourColumnWidth);
+  const double width = std::min(kHourColumnWidth, kHourColumnsWidth / form.hours);
+  for (int k = 1; k <= form.hours; ++k) sheet.SetColumnWidth(HourColumn(form, k), width);
   WriteTitle(sheet, form);
   WriteClassAndDate(sheet, form);
   WriteLessonHeads(sheet, data, form, ml);
