@@ -15,7 +15,7 @@ std::string DateTextYearsFromNow(int years) {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  char text[16];
+  char text[40];
   std::snprintf(text, sizeof text, "%02d.%02d.%04d", local.tm_mday == 29 ? 28 : local.tm_mday,
                 local.tm_mon + 1, local.tm_year + 1900 + years);
   return text;
