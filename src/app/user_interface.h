@@ -70,6 +70,9 @@ enum class ScreenId {
   kPrintDialog,   // TProgPrnForm, the timetable print dialog
   kPrintPreview,  // TPreviewForm "BASKI ÖN İZLEME"
   kPrintRange,    // TPrnChForm "YAZDIR"
+  // Workbooks of attendance forms and of the duty roster.
+  kAttendanceSheets,  // TYoklamaForm "YOKLAMA FİŞİ", opened from the class timetable screen
+  kDutyPrint,         // TDutyPrnForm "NÖBET ÇİZELGESİ", on the week the duty roster shows
 };
 
 // How a modal screen was closed: "Tamam" (or the screen's own OK command) or anything else.

@@ -14,8 +14,8 @@ namespace orvanta::cli {
 namespace {
 
 bool OnlyReads(const std::string& command) {
-  for (const char* reader :
-       {"info", "check", "show", "board", "pay", "json-export", "print", "export-xlsx"}) {
+  for (const char* reader : {"info", "check", "show", "board", "pay", "json-export", "print",
+                             "export-xlsx", "attendance", "duty-xlsx"}) {
     if (command == reader) return true;
   }
   return false;

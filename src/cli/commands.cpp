@@ -26,6 +26,8 @@ void AddAllCommands(CLI::App& app, CliContext& context) {
   AddPaySettingsCommand(app, context);
   AddPaySnapshotCommand(app, context);
   AddPayMarkCommands(app, context);
+  AddAttendanceCommand(app, context);
+  AddDutyXlsxCommand(app, context);
 }
 
 }  // namespace orvanta::cli

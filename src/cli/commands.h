@@ -34,5 +34,7 @@ void AddExportXlsxCommand(CLI::App& app, CliContext& context);
 void AddPaySettingsCommand(CLI::App& app, CliContext& context);
 void AddPaySnapshotCommand(CLI::App& app, CliContext& context);
 void AddPayMarkCommands(CLI::App& app, CliContext& context);
+void AddAttendanceCommand(CLI::App& app, CliContext& context);
+void AddDutyXlsxCommand(CLI::App& app, CliContext& context);
 
 }  // namespace orvanta::cli

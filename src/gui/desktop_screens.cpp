@@ -24,6 +24,8 @@
 #include "gui/pl_puan_form_view.h"
 #include "paysheet/ek_prog_form.h"
 #include "gui/te_du_form_view.h"
+#include "gui/yoklama_form_view.h"
+#include "gui/duty_prn_form_view.h"
 #include "rosters/duty_form.h"
 #include "log/program_location.h"
 #include "app/prog_copy_form.h"
@@ -106,6 +108,13 @@ void RegisterDesktopScreens(AppContext& app, QtUserInterface& ui) {
   });
   Register<TPlPuanForm, PlPuanFormView>(ScreenId::kPaySheetView, app, ui);
   Register<TTeDuForm, TeDuFormView>(ScreenId::kDutyRoster, app, ui);
+  Register<TYoklamaForm, YoklamaFormView>(ScreenId::kAttendanceSheets, app, ui);
+  app.screens.Register(ScreenId::kDutyPrint);
+  ui.SetScreen(ScreenId::kDutyPrint, [&app](QWidget* parent) {
+    TDutyPrnForm model(app, RosterWeekMonday(app.data, app.clock));
+    DutyPrnFormView view(model, app, parent);
+    return view.Run();
+  });
   Register<TCommonForm, CommonFormView>(ScreenId::kClassLessons, app, ui);
   Register<TDoCommonForm, DoCommonFormView>(ScreenId::kJointLessons, app, ui);
   RegisterTimetableScreens(app, ui);

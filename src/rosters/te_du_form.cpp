@@ -207,7 +207,8 @@ void TTeDuForm::ClearBtnClick() {
 
 void TTeDuForm::PrintBtnClick() {
   LogClick("Yazdır", "PrintBtn");
-  app_.ui.ShowMessage(kNoDutyExportMessage);
+  // The print screen reads the week from the option record, where the roster keeps it.
+  app_.ShowScreen(ScreenId::kDutyPrint);
 }
 
 void TTeDuForm::DutyPrnClick() {

@@ -17,8 +17,6 @@
 
 namespace orvanta {
 
-inline constexpr const char* kNoDutyExportMessage =
-    "Nöbet çizelgesinin yazdırılması henüz kullanılamıyor; çalışma kitabı aktarımıyla gelecek.";
 inline constexpr const char* kNotADateMessage =
     "Geçerli bir tarih girin (GG.AA.YYYY); tarih bu öğretim yılının nöbet takviminde olmalı.";
 
@@ -54,7 +52,7 @@ class TTeDuForm : public ModalScreen {
   void PasteWeekClick();          // popup "HAFTAYI YAPIŞTIR"
   bool PasteWeekEnabled() const { return copy_ix_ != 0; }
   void ClearBtnClick();           // "Hafta Temizle"
-  void PrintBtnClick();           // "Yazdır"
+  void PrintBtnClick();           // "Yazdır": the week in a workbook
   void DutyPrnClick();            // "Nöbet Yerleri"
   void CloseBtnClick();           // "Kapat"
   // Writes every record file, so a roster's work is on disk as soon as the window closes.

@@ -175,7 +175,7 @@ void TClDisForm::ReportBtnClick() {
   if (!classes.empty() && FindGridEntity(classes[0])) FindGridCommon(common->No);
 }
 
-void TClDisForm::YoklamaBtnClick() { app_.ui.ShowMessage(kNotYetAvailableMessage); }
+void TClDisForm::YoklamaBtnClick() { app_.ShowScreen(ScreenId::kAttendanceSheets); }
 
 void TClDisForm::CloseBtnClick() { host_.CloseHost(); }
 

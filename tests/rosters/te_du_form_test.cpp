@@ -165,5 +165,19 @@ TEST_F(TeDuFormTest, SearchSelectsTheFirstTeacherWhoseNameBeginsSo) {
   EXPECT_EQ(form_.teacher_no(), Teacher(2).No);
 }
 
+TEST_F(TeDuFormTest, PrintOpensThePrintScreenWithTheWeekShownInTheOptionRecord) {
+  h_.app.screens.Register(ScreenId::kDutyPrint);
+  double stored_at_opening = 0;
+  h_.ui.OnScreen(ScreenId::kDutyPrint, [this, &stored_at_opening] {
+    stored_at_opening = h_.data.option.number1;
+    return ScreenResult::kCancel;
+  });
+  form_.PrintBtnClick();
+  EXPECT_EQ(h_.ui.OpenedScreens(), std::vector<ScreenId>{ScreenId::kDutyPrint});
+  // Monday 30 September 2024 as days from 30 December 1899.
+  EXPECT_EQ(stored_at_opening, 45565);
+  EXPECT_TRUE(h_.ui.Messages().empty());
+}
+
 }  // namespace
 }  // namespace orvanta

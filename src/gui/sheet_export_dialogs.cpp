@@ -1,0 +1,76 @@
+#include "gui/sheet_export_dialogs.h"
+
+#include <QCalendarWidget>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+#include "gui/qt_user_interface.h"
+
+namespace orvanta::gui {
+
+namespace {
+
+constexpr const char* kXlsxFilter = "Excel 2007 ve sonrası (*.xlsx)";
+constexpr const char* kXlsFilter = "Excel 2003 (*.xls)";
+
+QDate QtDate(const CalendarDate& date) { return QDate(date.year, date.month, date.day); }
+
+}  // namespace
+
+output::SaveDialog WorkbookSaveDialog(const QString& suggested) {
+  return [suggested]() -> std::optional<std::filesystem::path> {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    QString chosen_filter = kXlsxFilter;
+    QString chosen = QFileDialog::getSaveFileName(
+        QtUserInterface::ParentWindow(), "Farklı Kaydet", QDir(folder).filePath(suggested),
+        QString(kXlsFilter) + ";;" + kXlsxFilter, &chosen_filter);
+    if (chosen.isEmpty()) return std::nullopt;
+    if (QFileInfo(chosen).suffix().isEmpty()) {
+      chosen += chosen_filter == kXlsFilter ? ".xls" : ".xlsx";
+    }
+    return std::filesystem::path(QDir::toNativeSeparators(chosen).toStdU16String());
+  };
+}
+
+output::DateChoice CalendarDialog() {
+  return [](const CalendarDate& shown) -> std::optional<CalendarDate> {
+    QDialog dialog(QtUserInterface::ParentWindow());
+    dialog.setObjectName("TDateChoiceForm");
+    dialog.setWindowTitle("TARİH SEÇİMİ");
+    auto* calendar = new QCalendarWidget(&dialog);
+    calendar->setObjectName("Calendar");
+    calendar->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
+    calendar->setFirstDayOfWeek(Qt::Monday);
+    calendar->setSelectedDate(QtDate(shown));
+    auto* buttons = new QDialogButtonBox(&dialog);
+    buttons->addButton("Tamam", QDialogButtonBox::AcceptRole);
+    buttons->addButton("İptal", QDialogButtonBox::RejectRole);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(calendar, &QCalendarWidget::activated, &dialog, &QDialog::accept);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(calendar);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QDate date = calendar->selectedDate();
+    return CalendarDate{date.year(), date.month(), date.day()};
+  };
+}
+
+output::ProgressShown LiveCountdown(QLabel* label) {
+  return [label](int counter) {
+    label->setText(QString::number(counter));
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  };
+}
+
+}  // namespace orvanta::gui
