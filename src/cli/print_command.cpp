@@ -63,7 +63,7 @@ void RunPrint(CliContext& context, const PrintOptions& options) {
   if (options.vertical_scale != 0) request.settings.vertical_scale = options.vertical_scale;
   const gui::HeadlessApplication application;
   const gui::PdfResult result =
-      gui::WritePdfDocument(QString::fromStdString(options.pdf), request, entities);
+      gui::WritePdfDocument(options.pdf, request, entities);
   if (!result.written) Fail(result.error);
   std::cout << "PDF yazıldı: " << options.pdf << " (" << result.pages << " sayfa)\n";
 }

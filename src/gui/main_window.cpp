@@ -14,16 +14,13 @@
 #include "gui/click_logging.h"
 #include "gui/main_window_pictures.h"
 #include "gui/menu_tile.h"
+#include "gui/qt_text.h"
 
 namespace orvanta::gui {
 
 namespace {
 
 constexpr int kTileColumns = 5;
-
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The picture tiles carry the school's definitions and timetables; the other commands (program
 // sets, settings, backups, exit) form the row above them.

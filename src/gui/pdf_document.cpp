@@ -8,14 +8,14 @@
 
 namespace orvanta::gui {
 
-PdfResult WritePdfDocument(const QString& path, const PrintRequest& request,
+PdfResult WritePdfDocument(const std::string& path, const PrintRequest& request,
                            const std::vector<int>& entity_nos) {
   PdfResult result;
   if (!HasLayout(request.print_type)) {
     result.error = PrintTypeMissingMessage(request.print_type);
     return result;
   }
-  QPdfWriter writer(path);
+  QPdfWriter writer(QString::fromStdString(path));
   writer.setResolution(kPdfDotsPerInch);
   writer.setCreator("Orvanta");
   writer.setPageLayout(QPageLayout(
@@ -24,7 +24,7 @@ PdfResult WritePdfDocument(const QString& path, const PrintRequest& request,
       QMarginsF(0, 0, 0, 0)));
   QPainter painter;
   if (!painter.begin(&writer)) {
-    result.error = "PDF dosyası yazılamadı: " + path.toStdString();
+    result.error = "PDF dosyası yazılamadı: " + path;
     return result;
   }
   const QRect page = writer.pageLayout().fullRectPixels(kPdfDotsPerInch);
@@ -32,7 +32,7 @@ PdfResult WritePdfDocument(const QString& path, const PrintRequest& request,
   LayOutEntities(canvas, request, entity_nos);
   result.written = painter.end();
   result.pages = canvas.page_count();
-  if (!result.written) result.error = "PDF dosyası yazılamadı: " + path.toStdString();
+  if (!result.written) result.error = "PDF dosyası yazılamadı: " + path;
   return result;
 }
 

@@ -2,9 +2,9 @@
 
 // Writes a printed document straight into a PDF file, without a printer: A4 in the print type's
 // orientation, at a printer's resolution, laid out by the same routines as the preview and the
-// printer. Needs a QGuiApplication.
+// printer. Needs a QGuiApplication. The header is free of Qt, so the command-line tool can
+// include it beside its own libraries.
 
-#include <QString>
 #include <string>
 #include <vector>
 
@@ -23,8 +23,8 @@ struct PdfResult {
 
 // Hand programs: one entity after the other in one file, a new page before every entity but the
 // first. Other print types: their whole document, entity_nos ignored. An existing file is
-// replaced.
-PdfResult WritePdfDocument(const QString& path, const PrintRequest& request,
+// replaced. path is UTF-8.
+PdfResult WritePdfDocument(const std::string& path, const PrintRequest& request,
                            const std::vector<int>& entity_nos);
 
 }  // namespace orvanta::gui

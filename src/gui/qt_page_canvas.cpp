@@ -4,12 +4,10 @@
 #include <QFontMetrics>
 #include <QPagedPaintDevice>
 
+#include "gui/qt_text.h"
+
 namespace orvanta::gui {
 namespace {
-
-QString ToQString(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 QString MetricCompatibleFace(const QString& name) {
   static const std::pair<const char*, const char*> kFaces[] = {

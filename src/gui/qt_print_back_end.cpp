@@ -76,7 +76,7 @@ std::string QtPrintBackEnd::ChoosePdfFile(const std::string& suggested) {
 
 std::string QtPrintBackEnd::WritePdf(const std::string& path, const PrintRequest& request,
                                      const std::vector<int>& entity_nos) {
-  return WritePdfDocument(QString::fromStdString(path), request, entity_nos).error;
+  return WritePdfDocument(path, request, entity_nos).error;
 }
 
 }  // namespace orvanta::gui

@@ -17,15 +17,12 @@
 #include "app/warning_form.h"
 #include "gui/input_fields.h"
 #include "gui/modal_runner.h"
+#include "gui/qt_text.h"
 #include "gui/warning_dialog.h"
 
 namespace orvanta::gui {
 
 namespace {
-
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace
 

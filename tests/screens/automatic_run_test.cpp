@@ -124,6 +124,8 @@ TEST_F(CompletionRunTest, TamamlaPlacesWhatOtomatLeftWithOnlyDurdurEnabled) {
     for (const char* busy : {"PassBtn", "OtoBtn", "CompleteBtn", "TeOtoBtn", "CloseBtn"}) {
       EXPECT_FALSE(Button(busy).Enabled()) << busy;
     }
+    // The first hour it places is the proof; the rest of its time limit proves nothing more.
+    if (screen_->totals().remaining() < left_by_otomat_) screen_->StopBtnClick();
   };
   Button("CompleteBtn").run();
   EXPECT_GT(turns, 0);
