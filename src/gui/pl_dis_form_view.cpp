@@ -1,5 +1,7 @@
 #include "gui/pl_dis_form_view.h"
 
+#include <functional>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QHBoxLayout>
@@ -74,16 +76,16 @@ void PlDisFormView::AddSnapshotControls(QHBoxLayout* row) {
   label4_->setObjectName("Label4");
   row->addWidget(label4_);
   puan_grid_->setContextMenuPolicy(Qt::ActionsContextMenu);
-  const auto add = [this](const char* caption, const char* name, void (TPlDisForm::*click)()) {
+  const auto add = [this](const char* caption, const char* name, std::function<void()> click) {
     auto* action = new QAction(caption, puan_grid_);
     action->setObjectName(name);
-    connect(action, &QAction::triggered, this,
-            [this, click] { RunCommand([this, click] { (model_.*click)(); }); });
+    connect(action, &QAction::triggered, this, [this, click] { RunCommand(click); });
     puan_grid_->addAction(action);
     return action;
   };
-  add("YEDEKTEN EK DERS AL", "YEDEKTENEKDERSAL1", &TPlDisForm::YEDEKTENEKDERSAL1Click);
-  class_teacher_ = add("SINIF ÖĞRETMENİ", "SINIFRETMEN1", &TPlDisForm::SINIFRETMEN1Click);
+  add("YEDEKTEN EK DERS AL", "YEDEKTENEKDERSAL1", [this] { model_.YEDEKTENEKDERSAL1Click(); });
+  class_teacher_ =
+      add("SINIF ÖĞRETMENİ", "SINIFRETMEN1", [this] { model_.SINIFRETMEN1Click(); });
 }
 
 void PlDisFormView::Refresh() {
