@@ -1,15 +1,13 @@
 #include "gui/duty_prn_form_view.h"
 
-#include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <functional>
 
-#include "gui/button_row.h"
 #include "gui/field_text.h"
-#include "gui/sheet_export_dialogs.h"
 
 namespace orvanta::gui {
 
@@ -26,29 +24,17 @@ QLineEdit* DateField(QWidget* parent, const char* name) {
 }  // namespace
 
 DutyPrnFormView::DutyPrnFormView(TDutyPrnForm& model, AppContext& app, QWidget* parent)
-    : ModalScreenDialog(model, app, parent), model_(model) {
+    : WorkbookExportView(model, app, parent), model_(model) {
   SetClientSize(380, 140);
   first_date_ = DateField(this, "Edit1");
   last_date_ = DateField(this, "Edit2");
-  auto* calendar = new QToolButton(this);
-  calendar->setObjectName("SpeedButton1");
-  calendar->setText("...");
-  calendar->setToolTip("Takvim");
-  connect(calendar, &QToolButton::clicked, this,
-          [this] { RunCommand([this] { model_.SpeedButton1Click(CalendarDialog()); }); });
-  counter_ = new QLabel(this);
-  counter_->setObjectName("StaticText1");
-  auto* print_button = CommandButton("Excel'e Aktar", "PrintBtn", [this] {
-    model_.PrintBtnClick(WorkbookSaveDialog("Nöbet Çizelgesi.xlsx"), LiveCountdown(counter_));
-  });
-  auto* close_button = CommandButton("Kapat", "CloseBtn", [this] { model_.CloseBtnClick(); });
 
   auto* dates = new QHBoxLayout;
   dates->addWidget(new QLabel("Tarih", this));
   dates->addWidget(first_date_, 1);
   dates->addWidget(new QLabel("-", this));
   dates->addWidget(last_date_, 1);
-  dates->addWidget(calendar);
+  dates->addWidget(CalendarButton(std::bind_front(&TDutyPrnForm::SpeedButton1Click, &model_)));
   auto* count_row = new QHBoxLayout;
   count_row->addStretch();
   count_row->addWidget(counter_);
@@ -56,13 +42,15 @@ DutyPrnFormView::DutyPrnFormView(TDutyPrnForm& model, AppContext& app, QWidget* 
   layout->addLayout(dates);
   layout->addLayout(count_row);
   layout->addStretch();
-  layout->addLayout(ButtonRow({print_button, close_button}));
+  layout->addLayout(ExportButtons("Nöbet Çizelgesi.xlsx",
+                                  std::bind_front(&TDutyPrnForm::PrintBtnClick, &model_),
+                                  std::bind_front(&TDutyPrnForm::CloseBtnClick, &model_)));
 }
 
 void DutyPrnFormView::Refresh() {
   ShowFieldText(first_date_, model_.first_date_text());
   ShowFieldText(last_date_, model_.last_date_text());
-  counter_->setText(model_.counter() > 0 ? QString::number(model_.counter()) : QString());
+  ShowCounter(model_.counter());
 }
 
 }  // namespace orvanta::gui

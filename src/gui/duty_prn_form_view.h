@@ -3,15 +3,14 @@
 // The window of the duty print screen "NÖBET ÇİZELGESİ": the week's first and last date with a
 // calendar button, the countdown, "Excel'e Aktar" and "Kapat".
 
-#include "gui/modal_screen_dialog.h"
+#include "gui/workbook_export_view.h"
 #include "output/duty_prn_form.h"
 
-class QLabel;
 class QLineEdit;
 
 namespace orvanta::gui {
 
-class DutyPrnFormView : public ModalScreenDialog {
+class DutyPrnFormView : public WorkbookExportView {
   Q_OBJECT
 
  public:
@@ -24,7 +23,6 @@ class DutyPrnFormView : public ModalScreenDialog {
   TDutyPrnForm& model_;
   QLineEdit* first_date_;
   QLineEdit* last_date_;
-  QLabel* counter_;
 };
 
 }  // namespace orvanta::gui

@@ -1,9 +1,6 @@
 #include "gui/prog_exc_form_view.h"
 
-#include <QAbstractButton>
 #include <QCheckBox>
-#include <QCoreApplication>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,12 +9,9 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+#include <functional>
 
-#include "gui/button_row.h"
-#include "gui/desktop_folder.h"
 #include "gui/field_text.h"
-#include "gui/path_text.h"
-#include "gui/qt_user_interface.h"
 
 namespace orvanta::gui {
 
@@ -25,9 +19,6 @@ namespace {
 
 using ExportField = TProgExcForm::Field;
 using ExportPart = TProgExcForm::Part;
-
-constexpr const char* kXlsFilter = "Excel 2003 (*.xls)";
-constexpr const char* kXlsxFilter = "Excel 2007 ve sonrası (*.xlsx)";
 
 struct PartBox {
   ExportPart part;
@@ -44,13 +35,11 @@ constexpr PartBox kPartBoxes[] = {
 }  // namespace
 
 ProgExcFormView::ProgExcFormView(TProgExcForm& model, AppContext& app, QWidget* parent)
-    : ModalScreenDialog(model, app, parent), model_(model) {
+    : WorkbookExportView(model, app, parent), model_(model) {
   SetClientSize(420, 420);
   auto* document = new QFormLayout;
   document->addRow("Belge Tarihi", MakeField(ExportField::kDocumentDate, "Edit1", false));
   document->addRow("Sayı", MakeField(ExportField::kDocumentNumber, "Edit2", false));
-  counter_ = new QLabel(this);
-  counter_->setObjectName("StaticText1");
 
   auto* parts_box = new QGroupBox(this);
   auto* parts = new QVBoxLayout(parts_box);
@@ -81,9 +70,6 @@ ProgExcFormView::ProgExcFormView(TProgExcForm& model, AppContext& app, QWidget* 
   layout_settings->addRow("Font Büyüklüğü", MakeField(ExportField::kFontSize, "Edit5", true));
   layout_settings->addRow("Sütun Genişliği", MakeField(ExportField::kColumnWidth, "Edit6", true));
 
-  auto* export_button = CommandButton("Excel'e Aktar", "PrintBtn", [this] { Export(); });
-  auto* close_button = CommandButton("Kapat", "CloseBtn", [this] { model_.CloseBtnClick(); });
-
   auto* choices = new QHBoxLayout;
   choices->addWidget(parts_box);
   choices->addWidget(days_box);
@@ -93,7 +79,9 @@ ProgExcFormView::ProgExcFormView(TProgExcForm& model, AppContext& app, QWidget* 
   layout->addLayout(choices);
   layout->addLayout(layout_settings);
   layout->addStretch();
-  layout->addLayout(ButtonRow({export_button, close_button}));
+  layout->addLayout(ExportButtons("Ders Programı.xlsx",
+                                  std::bind_front(&TProgExcForm::PrintBtnClick, &model_),
+                                  std::bind_front(&TProgExcForm::CloseBtnClick, &model_)));
 }
 
 QLineEdit* ProgExcFormView::MakeField(TProgExcForm::Field field, const char* name,
@@ -110,33 +98,6 @@ QLineEdit* ProgExcFormView::MakeField(TProgExcForm::Field field, const char* nam
   return edit;
 }
 
-std::optional<std::filesystem::path> ProgExcFormView::AskTargetFile() {
-  QFileDialog dialog(QtUserInterface::ParentWindow(), QString(),
-                     QStringFromPath(DesktopFolder() / "Ders Programı.xlsx"));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setNameFilters({kXlsFilter, kXlsxFilter});
-  dialog.selectNameFilter(kXlsxFilter);
-  dialog.setDefaultSuffix("xlsx");
-  connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-    dialog.setDefaultSuffix(filter == kXlsFilter ? "xls" : "xlsx");
-  });
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return PathFromQString(dialog.selectedFiles().front());
-}
-
-void ProgExcFormView::ShowCounter(int counter) {
-  counter_->setText(QString::number(counter));
-  // The window repaints while the workbook fills; clicks wait until it is done.
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
-void ProgExcFormView::Export() {
-  setEnabled(false);
-  model_.PrintBtnClick([this] { return AskTargetFile(); },
-                       [this](int counter) { ShowCounter(counter); });
-  setEnabled(true);
-}
-
 void ProgExcFormView::Refresh() {
   for (size_t i = 0; i < fields_.size(); ++i) {
     ShowFieldText(fields_[i], model_.text(static_cast<ExportField>(i)));
@@ -145,7 +106,7 @@ void ProgExcFormView::Refresh() {
     parts_[i]->setChecked(model_.checked(kPartBoxes[i].part));
   }
   days_[static_cast<size_t>(model_.days_radio())]->setChecked(true);
-  counter_->setText(QString::number(model_.counter()));
+  ShowCounter(model_.counter(), true);
 }
 
 }  // namespace orvanta::gui

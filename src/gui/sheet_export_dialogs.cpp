@@ -4,15 +4,15 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include "gui/desktop_folder.h"
+#include "gui/modal_runner.h"
+#include "gui/path_text.h"
 #include "gui/qt_user_interface.h"
 
 namespace orvanta::gui {
@@ -28,16 +28,22 @@ QDate QtDate(const CalendarDate& date) { return QDate(date.year, date.month, dat
 
 output::SaveDialog WorkbookSaveDialog(const QString& suggested) {
   return [suggested]() -> std::optional<std::filesystem::path> {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    QString chosen_filter = kXlsxFilter;
-    QString chosen = QFileDialog::getSaveFileName(
-        QtUserInterface::ParentWindow(), "Farklı Kaydet", QDir(folder).filePath(suggested),
-        QString(kXlsFilter) + ";;" + kXlsxFilter, &chosen_filter);
-    if (chosen.isEmpty()) return std::nullopt;
-    if (QFileInfo(chosen).suffix().isEmpty()) {
-      chosen += chosen_filter == kXlsFilter ? ".xls" : ".xlsx";
+    QFileDialog dialog(QtUserInterface::ParentWindow(), "Farklı Kaydet",
+                       QStringFromPath(DesktopFolder() / PathFromQString(suggested)));
+    dialog.setObjectName("WorkbookFileDialog");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({kXlsFilter, kXlsxFilter});
+    dialog.selectNameFilter(kXlsxFilter);
+    dialog.setDefaultSuffix("xlsx");
+    // A name typed without an extension takes the entry chosen, which decides the format.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& filter) {
+                       dialog.setDefaultSuffix(filter == kXlsFilter ? "xls" : "xlsx");
+                     });
+    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+      return std::nullopt;
     }
-    return std::filesystem::path(QDir::toNativeSeparators(chosen).toStdU16String());
+    return PathFromQString(dialog.selectedFiles().front());
   };
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// The dialogs the workbook screens ask their view for: the save dialog with the two workbook
-// formats, the calendar, and the countdown that keeps the window painted while a workbook fills.
+// The dialogs the workbook screens ask their view for: the one save dialog of every workbook
+// export, the calendar, and the countdown that keeps the window painted while a workbook fills.
 
 #include <QString>
 
@@ -11,8 +11,10 @@ class QLabel;
 
 namespace orvanta::gui {
 
-// "Excel 2003" (*.xls) and "Excel 2007 ve sonrası" (*.xlsx), the latter chosen first; a name
-// typed without an extension gets the chosen entry's. suggested is the file name offered.
+// "Farklı Kaydet" (object name "WorkbookFileDialog", shown through RunModal) in the desktop
+// folder, offering suggested, with "Excel 2003" (*.xls) and "Excel 2007 ve sonrası" (*.xlsx),
+// the latter chosen first; a name typed without an extension gets the chosen entry's. The
+// extension decides the format (output/workbook_file.h).
 output::SaveDialog WorkbookSaveDialog(const QString& suggested);
 
 // A calendar over the window open at the time, opened on the date shown.

@@ -3,16 +3,15 @@
 // The window of the attendance sheet screen "YOKLAMA FİŞİ": the date with its calendar button,
 // "Çift Yazdır", the countdown, "Excel'e Aktar" and "Kapat".
 
-#include "gui/modal_screen_dialog.h"
+#include "gui/workbook_export_view.h"
 #include "output/yoklama_form.h"
 
 class QCheckBox;
-class QLabel;
 class QLineEdit;
 
 namespace orvanta::gui {
 
-class YoklamaFormView : public ModalScreenDialog {
+class YoklamaFormView : public WorkbookExportView {
   Q_OBJECT
 
  public:
@@ -25,7 +24,6 @@ class YoklamaFormView : public ModalScreenDialog {
   TYoklamaForm& model_;
   QLineEdit* date_;
   QCheckBox* double_print_;
-  QLabel* counter_;
 };
 
 }  // namespace orvanta::gui

@@ -6,11 +6,10 @@
 // office suite). Opened from the print dialog with its days-direction choice.
 
 #include <filesystem>
-#include <functional>
-#include <optional>
 #include <string>
 
 #include "app/modal_screen.h"
+#include "output/sheet_export.h"
 #include "output/timetable_workbook.h"
 #include "output/xls_converter.h"
 
@@ -45,11 +44,8 @@ class TProgExcForm : public ModalScreen {
   static constexpr int kDaysAcross = 0;  // "Günler Yatay"
   static constexpr int kDaysDown = 1;    // "Günler Düşey"
 
-  // The target file from the save dialog ("Excel 2003" (*.xls), "Excel 2007 ve sonrası"
-  // (*.xlsx), default extension "xlsx"), or nullopt when it was cancelled.
-  using SaveDialog = std::function<std::optional<std::filesystem::path>()>;
-  // Called with the countdown after each step; the view shows it and runs pending window events.
-  using ProgressShown = std::function<void(int counter)>;
+  using SaveDialog = output::SaveDialog;
+  using ProgressShown = output::ProgressShown;
 
   // print_dialog_direction is the print dialog's days-direction radio: 0 "Günler Dikey", 1
   // "Günler Yatay"; the list-sheet radio starts on the same direction. Fills the fields from the
