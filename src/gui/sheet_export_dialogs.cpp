@@ -66,7 +66,7 @@ output::DateChoice CalendarDialog() {
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(calendar);
     layout->addWidget(buttons);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    if (RunModal(dialog) != QDialog::Accepted) return std::nullopt;
     const QDate date = calendar->selectedDate();
     return CalendarDate{date.year(), date.month(), date.day()};
   };
