@@ -42,7 +42,7 @@ DutyPrnFormView::DutyPrnFormView(TDutyPrnForm& model, AppContext& app, QWidget* 
   layout->addLayout(dates);
   layout->addLayout(count_row);
   layout->addStretch();
-  layout->addLayout(ExportButtons("Nöbet Çizelgesi.xlsx",
+  layout->addLayout(ExportButtons("Nöbet Çizelgesi",
                                   std::bind_front(&TDutyPrnForm::PrintBtnClick, &model_),
                                   std::bind_front(&TDutyPrnForm::CloseBtnClick, &model_)));
 }

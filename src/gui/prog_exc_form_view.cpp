@@ -79,7 +79,7 @@ ProgExcFormView::ProgExcFormView(TProgExcForm& model, AppContext& app, QWidget* 
   layout->addLayout(choices);
   layout->addLayout(layout_settings);
   layout->addStretch();
-  layout->addLayout(ExportButtons("Ders Programı.xlsx",
+  layout->addLayout(ExportButtons("Ders Programı",
                                   std::bind_front(&TProgExcForm::PrintBtnClick, &model_),
                                   std::bind_front(&TProgExcForm::CloseBtnClick, &model_)));
 }

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLocale>
@@ -22,6 +23,13 @@ namespace {
 constexpr const char* kXlsxFilter = "Excel 2007 ve sonrası (*.xlsx)";
 constexpr const char* kXlsFilter = "Excel 2003 (*.xls)";
 
+// The desktop, or the home folder where the desktop folder does not exist: the dialog would
+// otherwise open in the program's working folder.
+QString StartFolder() {
+  const QString desktop = QStringFromPath(DesktopFolder());
+  return QDir(desktop).exists() ? desktop : QDir::homePath();
+}
+
 QDate QtDate(const CalendarDate& date) { return QDate(date.year, date.month, date.day); }
 
 }  // namespace
@@ -29,13 +37,14 @@ QDate QtDate(const CalendarDate& date) { return QDate(date.year, date.month, dat
 output::SaveDialog WorkbookSaveDialog(const QString& suggested) {
   return [suggested]() -> std::optional<std::filesystem::path> {
     QFileDialog dialog(QtUserInterface::ParentWindow(), "Farklı Kaydet",
-                       QStringFromPath(DesktopFolder() / PathFromQString(suggested)));
+                       QDir(StartFolder()).filePath(suggested));
     dialog.setObjectName("WorkbookFileDialog");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters({kXlsFilter, kXlsxFilter});
     dialog.selectNameFilter(kXlsxFilter);
     dialog.setDefaultSuffix("xlsx");
-    // A name typed without an extension takes the entry chosen, which decides the format.
+    // The name offered and a name typed without an extension take the extension of the entry
+    // chosen, which decides the format.
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                      [&dialog](const QString& filter) {
                        dialog.setDefaultSuffix(filter == kXlsFilter ? "xls" : "xlsx");

@@ -12,9 +12,9 @@ class QLabel;
 namespace orvanta::gui {
 
 // "Farklı Kaydet" (object name "WorkbookFileDialog", shown through RunModal) in the desktop
-// folder, offering suggested, with "Excel 2003" (*.xls) and "Excel 2007 ve sonrası" (*.xlsx),
-// the latter chosen first; a name typed without an extension gets the chosen entry's. The
-// extension decides the format (output/workbook_file.h).
+// folder, offering the name suggested (without extension), with "Excel 2003" (*.xls) and "Excel
+// 2007 ve sonrası" (*.xlsx), the latter chosen first; a name without an extension gets the
+// chosen entry's. The extension decides the format (output/workbook_file.h).
 output::SaveDialog WorkbookSaveDialog(const QString& suggested);
 
 // A calendar over the window open at the time, opened on the date shown.

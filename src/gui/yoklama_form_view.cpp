@@ -21,6 +21,9 @@ YoklamaFormView::YoklamaFormView(TYoklamaForm& model, AppContext& app, QWidget* 
   connect(date_, &QLineEdit::textEdited, this, [this](const QString& text) {
     RunCommand([this, &text] { model_.SetDateText(text.toStdString()); });
   });
+  weekday_ = new QLabel(this);
+  weekday_->setObjectName("DayLabel");
+  weekday_->setMinimumWidth(weekday_->fontMetrics().horizontalAdvance("Cumartesi"));
   double_print_ = new QCheckBox("Çift Yazdır", this);
   double_print_->setObjectName("CheckBox1");
   connect(double_print_, &QCheckBox::toggled, this,
@@ -29,6 +32,7 @@ YoklamaFormView::YoklamaFormView(TYoklamaForm& model, AppContext& app, QWidget* 
   auto* date_row = new QHBoxLayout;
   date_row->addWidget(new QLabel("Tarih", this));
   date_row->addWidget(date_, 1);
+  date_row->addWidget(weekday_);
   date_row->addWidget(CalendarButton(std::bind_front(&TYoklamaForm::SpeedButton1Click, &model_)));
   auto* check_row = new QHBoxLayout;
   check_row->addWidget(double_print_);
@@ -38,13 +42,14 @@ YoklamaFormView::YoklamaFormView(TYoklamaForm& model, AppContext& app, QWidget* 
   layout->addLayout(date_row);
   layout->addLayout(check_row);
   layout->addStretch();
-  layout->addLayout(ExportButtons("Yoklama Fişi.xlsx",
+  layout->addLayout(ExportButtons("Yoklama Fişi",
                                   std::bind_front(&TYoklamaForm::PrintBtnClick, &model_),
                                   std::bind_front(&TYoklamaForm::CloseBtnClick, &model_)));
 }
 
 void YoklamaFormView::Refresh() {
   ShowFieldText(date_, model_.date_text());
+  weekday_->setText(QString::fromStdString(model_.weekday_name()));
   double_print_->setChecked(model_.double_print());
   ShowCounter(model_.counter());
 }

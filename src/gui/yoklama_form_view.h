@@ -7,6 +7,7 @@
 #include "output/yoklama_form.h"
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 
 namespace orvanta::gui {
@@ -23,6 +24,7 @@ class YoklamaFormView : public WorkbookExportView {
  private:
   TYoklamaForm& model_;
   QLineEdit* date_;
+  QLabel* weekday_;
   QCheckBox* double_print_;
 };
 

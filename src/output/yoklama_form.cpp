@@ -19,6 +19,11 @@ int TYoklamaForm::weekday() const {
   return ParseDateText(date_text_, date) ? Weekday(date) : 0;
 }
 
+std::string TYoklamaForm::weekday_name() const {
+  const int day = weekday();
+  return day > 0 ? app_.data.option.day_names(day).Text() : std::string();
+}
+
 void TYoklamaForm::SpeedButton1Click(const output::DateChoice& choose) {
   LogClick("Tarih", "SpeedButton1");
   CalendarDate shown;

@@ -26,6 +26,9 @@ class TYoklamaForm : public ModalScreen {
   void SetDateText(std::string text) { date_text_ = std::move(text); }
   // The weekday of the date shown (Monday 1 .. Sunday 7), 0 while it is no date.
   int weekday() const;
+  // The name of that weekday ("Salı"), shown beside the date so that a day without lessons is
+  // seen before the export; empty while the text is no date.
+  std::string weekday_name() const;
 
   // CheckBox1 "Çift Yazdır".
   bool double_print() const { return double_print_; }

@@ -6,6 +6,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -112,6 +113,7 @@ class WorkbookWindowsTest : public QObject {
     const QString file = demo.out.filePath("yoklama.xlsx");
     std::vector<QString> forms;
     QString offered;
+    QString day_shown;
     QString message;
     orvanta::gui::SetModalHook([&](QDialog& dialog) {
       const QString form = dialog.objectName();
@@ -123,6 +125,7 @@ class WorkbookWindowsTest : public QObject {
         QCOMPARE(Find<QLineEdit>(dialog, "Edit1")->text(), QString("07.10.2024"));
         Find<QLineEdit>(dialog, "Edit1")->clear();
         Type(dialog, "Edit1", "08.10.2024");
+        day_shown = Find<QLabel>(dialog, "DayLabel")->text();
         Find<QCheckBox>(dialog, "CheckBox1")->click();
         Click(dialog, "PrintBtn");
         Click(dialog, "CloseBtn");
@@ -139,7 +142,8 @@ class WorkbookWindowsTest : public QObject {
     orvanta::gui::SetModalHook({});
     QCOMPARE(forms, (std::vector<QString>{"TfrmCommon", "TYoklamaForm", "WorkbookFileDialog",
                                           "TWarningForm"}));
-    QVERIFY2(offered.endsWith("Yoklama Fişi.xlsx"), qPrintable(offered));
+    QCOMPARE(day_shown, QString("Salı"));
+    QVERIFY2(offered.endsWith("/Yoklama Fişi.xlsx"), qPrintable(offered));
     QCOMPARE(message, QString("Aktarma tamamlandı."));
 
     const QJsonObject book = orvanta::gui_test::ReadWorkbookBack(file);

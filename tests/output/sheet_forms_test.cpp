@@ -54,12 +54,15 @@ TEST_F(SheetFormsTest, AttendanceOpensOnTodayAndItsWeekday) {
   EXPECT_EQ(form.caption(), "YOKLAMA FİŞİ");
   EXPECT_EQ(form.date_text(), "07.10.2024");
   EXPECT_EQ(form.weekday(), 1);
+  EXPECT_EQ(form.weekday_name(), "Pazartesi");
   EXPECT_EQ(form.hours(), 7);
   EXPECT_FALSE(form.double_print());
   form.SetDateText("10.10.2024");
   EXPECT_EQ(form.weekday(), 4);
+  EXPECT_EQ(form.weekday_name(), "Perşembe");
   form.SetDateText("10.13.2024");
   EXPECT_EQ(form.weekday(), 0);
+  EXPECT_EQ(form.weekday_name(), "");
 }
 
 TEST_F(SheetFormsTest, AttendanceRefusesTextsThatAreNoDate) {
