@@ -18,6 +18,7 @@ QLineEdit* DateField(QWidget* parent, const char* name) {
   auto* field = new QLineEdit(parent);
   field->setObjectName(name);
   field->setReadOnly(true);
+  field->setFocusPolicy(Qt::NoFocus);
   return field;
 }
 
@@ -35,12 +36,8 @@ DutyPrnFormView::DutyPrnFormView(TDutyPrnForm& model, AppContext& app, QWidget* 
   dates->addWidget(new QLabel("-", this));
   dates->addWidget(last_date_, 1);
   dates->addWidget(CalendarButton(std::bind_front(&TDutyPrnForm::SpeedButton1Click, &model_)));
-  auto* count_row = new QHBoxLayout;
-  count_row->addStretch();
-  count_row->addWidget(counter_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(dates);
-  layout->addLayout(count_row);
   layout->addStretch();
   layout->addLayout(ExportButtons("Nöbet Çizelgesi",
                                   std::bind_front(&TDutyPrnForm::PrintBtnClick, &model_),

@@ -75,7 +75,6 @@ ProgExcFormView::ProgExcFormView(TProgExcForm& model, AppContext& app, QWidget* 
   choices->addWidget(days_box);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(document);
-  layout->addWidget(counter_);
   layout->addLayout(choices);
   layout->addLayout(layout_settings);
   layout->addStretch();

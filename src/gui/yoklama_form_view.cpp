@@ -34,13 +34,9 @@ YoklamaFormView::YoklamaFormView(TYoklamaForm& model, AppContext& app, QWidget* 
   date_row->addWidget(date_, 1);
   date_row->addWidget(weekday_);
   date_row->addWidget(CalendarButton(std::bind_front(&TYoklamaForm::SpeedButton1Click, &model_)));
-  auto* check_row = new QHBoxLayout;
-  check_row->addWidget(double_print_);
-  check_row->addStretch();
-  check_row->addWidget(counter_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(date_row);
-  layout->addLayout(check_row);
+  layout->addWidget(double_print_);
   layout->addStretch();
   layout->addLayout(ExportButtons("Yoklama Fişi",
                                   std::bind_front(&TYoklamaForm::PrintBtnClick, &model_),
