@@ -15,6 +15,7 @@ constexpr double kDefaultRowHeight = 15;
 constexpr double kPointsPerInch = 72;
 // The most manual page breaks a sheet may hold.
 constexpr size_t kMaxPageBreaks = 1023;
+constexpr uint8_t kA4Paper = 9;
 
 uint8_t BorderCode(BorderWeight weight) {
   switch (weight) {
@@ -179,6 +180,9 @@ double Inches(double points, double default_inches) {
 
 lxw_error WritePage(lxw_worksheet* worksheet, const Sheet& sheet, std::vector<lxw_row_t>& breaks) {
   const PageSetup& page = sheet.page_setup();
+  // Schools print on A4; left unset, the spreadsheet takes its own default (Letter in many), on
+  // which the attendance forms side by side no longer fit one page.
+  worksheet_set_paper(worksheet, kA4Paper);
   if (page.landscape) worksheet_set_landscape(worksheet);
   // The defaults a new sheet has: 0.7 inch left and right, 0.75 top and bottom.
   worksheet_set_margins(worksheet, Inches(page.left_margin, 0.7), Inches(page.right_margin, 0.7),

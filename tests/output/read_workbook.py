@@ -50,6 +50,7 @@ def sheet_facts(ws):
         "column_widths": widths,
         "row_heights": heights,
         "landscape": ws.page_setup.orientation == "landscape",
+        "paper": ws.page_setup.paperSize,
         "margins": [m.left, m.right, m.top, m.bottom],
     }
 

@@ -143,6 +143,8 @@ TEST_F(SavedWorkbookTest, AnotherReaderSeesSheetsCellsAndLayout) {
   EXPECT_EQ(sheet["row_heights"]["3"], 25);
   EXPECT_EQ(sheet["row_breaks"], json::array({19, 39}));
   EXPECT_EQ(sheet["landscape"], true);
+  EXPECT_EQ(sheet["paper"], 9);  // A4, on every sheet
+  EXPECT_EQ(read["sheets"][1]["paper"], 9);
   EXPECT_NEAR(sheet["margins"][0].get<double>(), 20.0 / 72, 1e-6);
   EXPECT_NEAR(sheet["margins"][2].get<double>(), 10.0 / 72, 1e-6);
 }
