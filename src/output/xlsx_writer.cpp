@@ -3,7 +3,9 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <string_view>
 #include <vector>
 
 namespace orvanta::output {
@@ -11,6 +13,11 @@ namespace orvanta::output {
 namespace {
 
 constexpr double kDefaultFontSize = 11;
+constexpr double kDefaultColumnWidth = 8.43;
+// A character of the default font (Calibri 11) is 7 pixels wide, 5.25 points; a cell keeps
+// about 5 pixels of padding.
+constexpr double kDefaultCharacterPoints = 5.25;
+constexpr double kCellPaddingPoints = 3.75;
 constexpr double kDefaultRowHeight = 15;
 constexpr double kPointsPerInch = 72;
 // The most manual page breaks a sheet may hold.
@@ -103,12 +110,33 @@ bool InTallMerge(const Sheet& sheet, int row, int column) {
                      });
 }
 
-double LinesHeight(const Cell& cell) {
+// Characters of a line, counting a UTF-8 sequence (a Turkish letter) as one.
+double CharactersOf(std::string_view line) {
+  return static_cast<double>(std::count_if(line.begin(), line.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
+// The lines a text takes in a column width characters wide: a line longer than the column wraps
+// onto further lines. Widths count characters of the default font; the capitals and digits of
+// timetable texts take about 0.6 of the font size each.
+double WrappedLines(std::string_view text, double font_size, double width) {
+  const double line_points = std::max(width * kDefaultCharacterPoints - kCellPaddingPoints, 1.0);
+  double lines = 0;
+  for (size_t start = 0;;) {
+    const size_t end = std::min(text.find('\n', start), text.size());
+    const double points = CharactersOf(text.substr(start, end - start)) * 0.6 * font_size;
+    lines += std::max(1.0, std::ceil(points / line_points));
+    if (end == text.size()) return lines;
+    start = end + 1;
+  }
+}
+
+double LinesHeight(const Cell& cell, double width) {
   const auto* text = std::get_if<std::string>(&cell.value);
   if (text == nullptr || cell.style.rotation != 0) return 0;
-  const double lines = 1 + static_cast<double>(std::count(text->begin(), text->end(), '\n'));
   const double size = cell.style.font_size > 0 ? cell.style.font_size : kDefaultFontSize;
-  return lines * size * 1.3 + 3;
+  return WrappedLines(*text, size, width) * size * 1.3 + 3;
 }
 
 lxw_error WriteCell(lxw_worksheet* worksheet, int row, int column, const Cell& cell,
@@ -224,7 +252,10 @@ double FittingRowHeight(const Sheet& sheet, int row) {
   for (auto at = sheet.cells().lower_bound({row, 0});
        at != sheet.cells().end() && at->first.first == row; ++at) {
     if (!at->second.style.wrap || InTallMerge(sheet, row, at->first.second)) continue;
-    height = std::max(height, LinesHeight(at->second));
+    const auto width = sheet.column_widths().find(at->first.second);
+    height = std::max(height, LinesHeight(at->second, width != sheet.column_widths().end()
+                                                          ? width->second
+                                                          : kDefaultColumnWidth));
   }
   return height > kDefaultRowHeight ? height : 0;
 }

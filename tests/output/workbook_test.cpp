@@ -162,6 +162,22 @@ TEST_F(SavedWorkbookTest, RowsOfSeveralLinesAreTallEnoughToShowThem) {
   EXPECT_EQ(heights["3"], 18);
 }
 
+// A slot's lines are cut at the top in the spreadsheet when a narrow hour column wraps a teacher's
+// name and the row was sized for the line feeds alone.
+TEST_F(SavedWorkbookTest, LinesWrappedInANarrowColumnMakeTheRowTaller) {
+  Sheet& sheet = book_.AddSheet("S");
+  sheet.SetColumnWidth(1, 5);
+  sheet.SetColumnWidth(2, 20);
+  for (int row = 1; row <= 2; ++row) {
+    sheet.SetText(row, row, "BİL\nZ.GÜNEŞ\nBİLG.SN");
+    sheet.SetFontSize(CellAt(row, row), 8);
+  }
+  const json read = SaveAndRead();
+  const json& heights = read["sheets"][0]["row_heights"];
+  EXPECT_GE(heights["1"].get<double>(), 5 * 8 * 1.2);  // two names take two lines each
+  EXPECT_LT(heights["2"].get<double>(), 4 * 8 * 1.2);
+}
+
 TEST_F(SavedWorkbookTest, AFailedWriteLeavesTheEarlierFileAndNoTemporary) {
   testing::WriteBytes(file_, "earlier");
   book_.AddSheet("S").SetText(1, 1, std::string(40000, 'x'));
