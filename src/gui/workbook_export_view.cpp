@@ -36,7 +36,10 @@ QHBoxLayout* WorkbookExportView::ExportButtons(const QString& suggested,
         export_command(WorkbookSaveDialog(suggested), LiveCountdown(counter_));
         export_button_->setEnabled(true);
       });
-  return ButtonRow({export_button_, CommandButton("Kapat", "CloseBtn", std::move(close_command))});
+  QHBoxLayout* row =
+      ButtonRow({export_button_, CommandButton("Kapat", "CloseBtn", std::move(close_command))});
+  row->insertWidget(0, counter_);
+  return row;
 }
 
 void WorkbookExportView::ShowCounter(int counter, bool zero_shown) {
