@@ -40,10 +40,10 @@ enum FormRow {
 // One form: the class, where it goes and what the day holds.
 struct FormPlace {
   const ClssType* clss;
-  int top;       // the row before the form's first row
-  int left;      // the column before the form's label column
-  int hours;     // lesson-hour columns
-  int weekday;   // 1..7
+  int top;      // the row before the form's first row
+  int left;     // the column before the form's label column
+  int hours;    // lesson-hour columns
+  int weekday;  // 1..7
   std::string date_text;
 };
 
@@ -146,6 +146,8 @@ void WriteTeacherRow(Sheet& sheet, const SchoolData& data, const FormPlace& form
   }
   const CellRange cells = FormRows(form, kTeacherRow, kTeacherRow);
   sheet.SetFontSize(cells, kSmallFont);
+  // A short name such as "Ö.YILDIZ" is wider than an hour column; the teacher signs beside it.
+  sheet.SetShrinkToFit(Span(row, HourColumn(form, 1), row, LastColumn(form)));
   sheet.SetVerticalAlignment(cells, VerticalAlignment::kTop);
 }
 

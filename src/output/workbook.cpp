@@ -124,6 +124,10 @@ void Sheet::SetBold(const CellRange& range, bool bold) {
   Format(range, [bold](CellStyle& style, int, int) { style.bold = bold; });
 }
 
+void Sheet::SetShrinkToFit(const CellRange& range) {
+  Format(range, [](CellStyle& style, int, int) { style.shrink = true; });
+}
+
 void Sheet::SetBorders(const CellRange& range, BorderWeight weight) {
   Format(range, [weight](CellStyle& style, int, int) {
     style.left = style.right = style.top = style.bottom = weight;

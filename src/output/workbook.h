@@ -36,8 +36,9 @@ struct CellStyle {
   bool bold = false;
   HorizontalAlignment horizontal = HorizontalAlignment::kGeneral;
   VerticalAlignment vertical = VerticalAlignment::kBottom;
-  bool wrap = false;  // set by a text with a line feed
-  int rotation = 0;   // degrees, -90..90; 90 reads upwards
+  bool wrap = false;    // set by a text with a line feed
+  bool shrink = false;  // a text wider than the cell is shown smaller instead of cut off
+  int rotation = 0;     // degrees, -90..90; 90 reads upwards
   BorderWeight left = BorderWeight::kNone;
   BorderWeight right = BorderWeight::kNone;
   BorderWeight top = BorderWeight::kNone;
@@ -95,6 +96,7 @@ class Sheet {
   void SetFontName(const CellRange& range, std::string_view name);
   void SetFontSize(const CellRange& range, double points);
   void SetBold(const CellRange& range, bool bold);
+  void SetShrinkToFit(const CellRange& range);
   // Every edge of every cell in the range, inner lines included.
   void SetBorders(const CellRange& range, BorderWeight weight);
   // One outer edge of the range only (the right edge: the right side of its last column).

@@ -91,6 +91,7 @@ class FormatTable {
       format_set_align(format, VerticalCode(style.vertical));
     }
     if (style.wrap) format_set_text_wrap(format);
+    if (style.shrink) format_set_shrink(format);
     if (style.rotation != 0) format_set_rotation(format, static_cast<int16_t>(style.rotation));
     format_set_left(format, BorderCode(style.left));
     format_set_right(format, BorderCode(style.right));

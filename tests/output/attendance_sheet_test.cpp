@@ -147,6 +147,9 @@ TEST_F(AttendanceSheetTest, TheFormsLowerPartHasItsLabelsAndSignatures) {
   EXPECT_EQ(Value(sheet, "A26"), "Toplam");
   EXPECT_EQ(Value(sheet, "A27"), "Öğr.Adı Soyadı\nİmzası");
   EXPECT_TRUE(sheet["cells"]["A27"]["wrap"]);
+  // A teacher's short name is shown whole in its narrow hour column.
+  EXPECT_EQ(sheet["cells"]["B27"]["shrink"], true);
+  EXPECT_EQ(sheet["cells"]["H27"]["shrink"], true);
   EXPECT_EQ(Value(sheet, "A29"), "1-");
   EXPECT_EQ(Value(sheet, "F29"), "1-");
   EXPECT_EQ(Value(sheet, "A30"), "Sınıf Öğretmeni");

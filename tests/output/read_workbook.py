@@ -23,6 +23,8 @@ def cell_facts(cell):
         facts["vertical"] = al.vertical
     if al.wrap_text:
         facts["wrap"] = True
+    if al.shrink_to_fit:
+        facts["shrink"] = True
     if al.textRotation:
         facts["rotation"] = al.textRotation
     facts["font"] = [cell.font.name, cell.font.sz]

@@ -2,9 +2,9 @@
 
 // Reads a saved workbook back through an independent reader (openpyxl) and returns what it saw:
 // {"sheets": [{"name", "merged": ["A1:B2"], "cells": {"A1": {"value", "horizontal",
-// "vertical", "wrap", "rotation", "font": [name, size], "border": [l, r, t, b]}}, "row_breaks",
-// "column_widths", "row_heights", "landscape", "paper" (9 = A4, or null), "margins": [l, r, t, b]
-// (inches)}]}.
+// "vertical", "wrap", "shrink", "rotation", "font": [name, size], "border": [l, r, t, b]}},
+// "row_breaks", "column_widths", "row_heights", "landscape", "paper" (9 = A4, or null), "margins":
+// [l, r, t, b] (inches)}]}.
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
