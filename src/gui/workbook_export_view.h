@@ -31,8 +31,9 @@ class WorkbookExportView : public ModalScreenDialog {
 
   // The calendar button "SpeedButton1" (hint "Takvim"); a click runs choose with the calendar.
   QToolButton* CalendarButton(std::function<void(const output::DateChoice&)> choose);
-  // The countdown on the left, "Excel'e Aktar" and "Kapat" on the right of one row. suggested is the file name, without extension, the save
-  // dialog offers; the export button stays disabled while its command runs.
+  // The countdown on the left, "Excel'e Aktar" and "Kapat" on the right of one row. suggested is
+  // the file name, without extension, the save dialog offers; the export button stays disabled
+  // while its command runs.
   QHBoxLayout* ExportButtons(const QString& suggested, ExportCommand export_command,
                              std::function<void()> close_command);
   // Shows counter in the countdown label; 0 shows as empty unless zero_shown.
