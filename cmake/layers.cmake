@@ -8,12 +8,13 @@
 # configuration one file at a time, and it catches the same errors.
 option(ORVANTA_CHECK_INCLUDES "Compile every source file of the layers alone, for errors only" OFF)
 
-# orvanta_layer(NAME [BUILT_ALONE] [DEPENDS layer...] [LINK library...])
+# orvanta_layer(NAME [BUILT_ALONE] [DEPENDS layer...] [LINK library...] [PRECOMPILE header...])
 # Makes orvanta_<NAME> from src/<NAME>/*.cpp. BUILT_ALONE: under the include check the library
 # itself is built one file at a time instead (for a layer whose precompiled headers make that the
-# cheaper way).
+# cheaper way). PRECOMPILE: third-party headers so large that parsing them dominates the layer's
+# build; the include check shares them, so it still catches a forgotten header of the program.
 function(orvanta_layer name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "BUILT_ALONE" "" "DEPENDS;LINK")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "BUILT_ALONE" "" "DEPENDS;LINK;PRECOMPILE")
   set(folder ${PROJECT_SOURCE_DIR}/src/${name})
   set(include_root ${PROJECT_BINARY_DIR}/layers/${name})
   file(MAKE_DIRECTORY ${include_root})
@@ -29,10 +30,16 @@ function(orvanta_layer name)
     target_link_libraries(${target} PUBLIC orvanta_${dep})
   endforeach()
   target_link_libraries(${target} PUBLIC ${arg_LINK})
+  if(arg_PRECOMPILE)
+    target_precompile_headers(${target} PRIVATE ${arg_PRECOMPILE})
+  endif()
   if(ORVANTA_CHECK_INCLUDES AND arg_BUILT_ALONE)
     set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
   elseif(ORVANTA_CHECK_INCLUDES AND sources)
     orvanta_include_check(${target} "${sources}")
+    if(arg_PRECOMPILE)
+      target_precompile_headers(${target}_alone REUSE_FROM ${target})
+    endif()
   endif()
 endfunction()
 

@@ -109,7 +109,8 @@ StoreSettings LoadStoreSettings(const std::filesystem::path& folder,
 
 void WriteStoreSettings(const std::filesystem::path& folder, const StoreSettings& settings) {
   const std::filesystem::path file = folder / kStoreSettingsFile;
-  const std::filesystem::path temporary = folder / (std::string(kStoreSettingsFile) + ".tmp");
+  std::filesystem::path temporary = file;
+  temporary += ".tmp";
   namespace fs = std::filesystem;
   std::error_code error;
   {

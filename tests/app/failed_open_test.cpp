@@ -184,7 +184,9 @@ TEST_F(FailedOpenTest, NoScreenWritesAnyFile) {
     const auto before = FilesBelow(h_.drive_root);
     c.run(*this, h_, main_, desktop_);
     EXPECT_EQ(FilesBelow(h_.drive_root), before);
-    if (c.refusal_shown) EXPECT_TRUE(RefusalShown());
+    if (c.refusal_shown) {
+      EXPECT_TRUE(RefusalShown());
+    }
     EXPECT_FALSE(SetIsOpen(h_.data));
     h_.ui.ClearCalls();
   }

@@ -84,7 +84,9 @@ TEST_F(PayCommandTest, ListedLinesAddUpToTheWeekColumns) {
       EXPECT_EQ(line["week"], week);
       EXPECT_GT(week, 0) << "a category without hours is not listed";
       for (const auto& column : teacher["week_sums"]) {
-        if (column["category"] == line["category"]) EXPECT_EQ(column["hours"], week);
+        if (column["category"] == line["category"]) {
+          EXPECT_EQ(column["hours"], week);
+        }
       }
     }
   }

@@ -87,7 +87,9 @@ TEST(OptionDefaults, PrintTypesTwelveToTwentyStayZero) {
       EXPECT_EQ(Int32At(b, base + at), 0);
     }
     EXPECT_EQ(ByteAt(b, 4291 + 61 * t), 0);
-    if (t <= 16) EXPECT_EQ(ByteAt(b, 5811 + t), 0);
+    if (t <= 16) {
+      EXPECT_EQ(ByteAt(b, 5811 + t), 0);
+    }
   }
 }
 

@@ -62,7 +62,9 @@ TEST_F(TeacherListLayoutTest, TeacherListColumnsTitlesAndRow) {
   EXPECT_FALSE(c.Find("AHMET YILMAZ")->bold);
   // Nothing is written into the duty column.
   for (const RecordedText& t : c.texts) {
-    if (t.y > 106) EXPECT_LT(t.x, 624) << t.text;
+    if (t.y > 106) {
+      EXPECT_LT(t.x, 624) << t.text;
+    }
   }
 }
 
@@ -76,8 +78,12 @@ TEST_F(TeacherListLayoutTest, FrameIsThickOutsideAndThinInside) {
                                 : (line.y1 == 104 || line.y1 == 146) && line.x1 == 80;
     if (outer && line.pen == 3) ++thick_outer;
     if (!outer && line.pen == 1) ++thin_inner;
-    if (outer) EXPECT_EQ(line.pen, 3) << line.x1 << "," << line.y1;
-    if (vertical && !outer) EXPECT_EQ(line.pen, 1) << line.x1;
+    if (outer) {
+      EXPECT_EQ(line.pen, 3) << line.x1 << "," << line.y1;
+    }
+    if (vertical && !outer) {
+      EXPECT_EQ(line.pen, 1) << line.x1;
+    }
   }
   EXPECT_EQ(thick_outer, 4);  // top, bottom, left, right
   EXPECT_GE(thin_inner, 5);   // the five column lines, and the rule under the titles

@@ -71,7 +71,9 @@ TEST_F(PreviewControlsTest, OnlyThePrintTypesOwnSettingsChange) {
   const auto now = RecordBytes(option_);
   for (size_t i = 0; i < was.size(); ++i) {
     const bool own = i == 5572 + 4 || i == 5652 + 4;  // low bytes of type 2's size and margin
-    if (!own) EXPECT_EQ(was[i], now[i]) << "byte " << i;
+    if (!own) {
+      EXPECT_EQ(was[i], now[i]) << "byte " << i;
+    }
   }
 }
 
