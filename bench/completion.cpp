@@ -156,7 +156,8 @@ void RunRealSchool(const fs::path& folder, const Settings& settings) {
   const fs::path set = root / "Quillen" / "Orvanta" / "01";
   for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
     if (entry.path().extension() == ".prg") {
-      fs::copy_file(entry.path(), set / entry.path().filename(), fs::copy_options::overwrite_existing);
+      fs::copy_file(entry.path(), set / entry.path().filename(),
+                    fs::copy_options::overwrite_existing);
     }
   }
   cli::CliContext context;
@@ -193,7 +194,7 @@ int main(int argc, char** argv) {
   std::printf("%-26s %6s | %-36s | %-61s | %s\n", "", "", "Otomat", "Otomat + Tamamla", "");
   std::printf("%-26s %6s | %6s %6s %7s %10s | %6s %6s %7s %9s %9s %9s | %s\n", "school", "hours",
               "left", "gaps", "cpu s", "tries/s", "left", "gaps", "cpu s", "moves", "moves/s",
-              "cands/s", "rules ok");
+              "pairs/s", "rules ok");
   for (const bool tight : {false, true}) {
     for (const int classes : settings.sizes) RunDemo(classes, tight, settings);
   }

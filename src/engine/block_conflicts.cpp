@@ -19,8 +19,12 @@ BlockConflicts::BlockConflicts(const SchoolData& data)
     : data_(data), index_of_(kMaxRecords + 1, -1) {
   for (const CommonType& common : data.commons) {
     if (common.TX <= 0) continue;
-    LessonView view{&common, {}, {}, std::vector<std::vector<WeekSlot>>(kHours + 1),
-                    std::vector<std::vector<Known>>(kHours + 1), 0};
+    LessonView view{&common,
+                    {},
+                    {},
+                    std::vector<std::vector<WeekSlot>>(kHours + 1),
+                    std::vector<std::vector<Known>>(kHours + 1),
+                    0};
     for (int d = 1; d <= kDays; ++d) view.movable[d] = HourBits(1, kHours);
     VisitAllMembers(data, common, [&](const auto& member) {
       view.grids.push_back(&member.Cm);

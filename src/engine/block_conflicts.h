@@ -79,11 +79,11 @@ class BlockConflicts {
   };
   struct LessonView {
     const CommonType* common;
-    std::vector<const cm_type*> grids;     // every member's Cm
-    uint32_t movable[kDays + 1] = {};      // by day: bit h set when every member has Mv(d, h)
+    std::vector<const cm_type*> grids;  // every member's Cm
+    uint32_t movable[kDays + 1] = {};   // by day: bit h set when every member has Mv(d, h)
     std::vector<std::vector<WeekSlot>> open_slots;  // by length, once worked out
     std::vector<std::vector<Known>> known;          // by length, beside open_slots
-    uint32_t slots_known = 0;              // bit n set when open_slots[n] is worked out
+    uint32_t slots_known = 0;                       // bit n set when open_slots[n] is worked out
   };
 
   bool Movable(int index, int d, int h, int n) const;

@@ -123,8 +123,8 @@ void CompletionSearch::AddCandidates(int index, int n) {
     if (hours_out < 0) continue;
     if (hours_out == 0 && !RulesHold(data_, common, n, at.d, at.h, phase_)) continue;
     const int hours_after = now_.unplaced + hours_out - n;
-    const bool tabu = tabu_until_[TabuKey(index, at.d, at.h)] > moves_ &&
-                      hours_after >= best_score_.unplaced;
+    const bool tabu =
+        tabu_until_[TabuKey(index, at.d, at.h)] > moves_ && hours_after >= best_score_.unplaced;
     candidates_.push_back({index, n, at, hours_after, tabu, false});
   }
 }

@@ -3,11 +3,12 @@
 // "Tamamla": a completion search that places the hours the automatic placement left, beside the
 // three runs of the teacher timetable screen. It starts from the grids as they are (usually after
 // "Otomat") and repeats one tabu move: of every (unplaced block, open slot) pair it takes the one
-// whose blocks in the way cost least (their hours, dearer for blocks taken out often, less the
-// hours the block itself places), takes those blocks out and puts the block in; the blocks taken
-// out are the unplaced blocks of the next moves. Taken-out blocks may not go back to the slots
-// they left for a while (the tabu tenure grows with the blocks unplaced), unless that would leave
-// fewer hours unplaced than the best state; random choices among equally good moves spread it.
+// that leaves the fewest hours unplaced (the hours of the blocks in the way, less the block's
+// own), takes those blocks out and puts the block in; the blocks taken out are the unplaced
+// blocks of the next moves. Taken-out blocks may not go back to the slots they left for a while
+// (the tabu tenure grows with the class lessons left incomplete), unless that would leave fewer
+// hours unplaced than the best state; random choices among equally good moves spread it. After
+// a long while without a better state it goes back to the best one and goes on from there.
 // The unplaced block of a class lesson is its next block; a divisible class lesson may also place
 // the longer half of it, as the automatic placement splits it.
 //
@@ -23,7 +24,8 @@
 // moves, and so the result, are the same (a stop only cuts the sequence short).
 //
 // Single-threaded; the data and the control must outlive the search. The control is asked for
-// input before every move; BlockPlaced reports every new best state.
+// input before every move; BlockPlaced reports every new best state, LevelChanged the number of
+// returns to it.
 
 #include <cstdint>
 #include <optional>
@@ -97,8 +99,8 @@ class CompletionSearch {
   std::vector<int> next_length_;     // by class lesson index: its next block, -1 until known
   std::vector<int> gaps_of_;         // by teacher No
   Score now_{0, 0};
-  int incomplete_ = 0;               // class lessons with hours to place
-  std::vector<PlacedBlock> best_;    // the result: fewest hours unplaced, then fewest gaps
+  int incomplete_ = 0;             // class lessons with hours to place
+  std::vector<PlacedBlock> best_;  // the result: fewest hours unplaced, then fewest gaps
   Score best_score_{0, 0};
   int64_t moves_ = 0;
   int64_t candidates_weighed_ = 0;

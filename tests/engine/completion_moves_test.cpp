@@ -4,8 +4,8 @@
 
 #include "data/hour_totals.h"
 #include "data/record_defaults.h"
-#include "engine/block_operations.h"
 #include "engine/block_open_check.h"
+#include "engine/block_operations.h"
 #include "engine/completion_search.h"
 #include "engine/invariant_check.h"
 #include "engine/next_block_length.h"
