@@ -1,8 +1,9 @@
 // Measures "Otomat" and "Otomat" followed by the completion search ("Tamamla") on generated demo
 // schools, normal and tight (demo --tight), and on real schools given as folders of record
 // files: one row per school with the hours to place, the hours each leaves unplaced, the
-// teachers' gaps after each, the seconds each took, Otomat's tries per second of processor time,
-// and whether the result keeps every rule (check --rules) and invariant.
+// teachers' gaps after each, the processor seconds each took, Otomat's tries per second, the
+// completion's moves, moves per second and (block, slot) pairs weighed per second, and whether
+// the result keeps every rule (check --rules) and invariant.
 //
 //   completion [--otomat-seconds S] [--complete-seconds S] [--sizes 12,24,...] [--why]
 //              [SCHOOL_DIR...]
@@ -10,11 +11,11 @@
 // --why lists, after each school, the class lessons left incomplete and those of them that
 // cannot be placed whole under the school's settings.
 //
-// Each run is bounded as `--seconds` bounds it (a stopped Otomat keeps what it placed). Demo
-// schools use the seed of the autoplace benchmark; the completion uses seed 1.
+// Each run is bounded by processor time, as `--seconds` bounds it by the clock (a stopped Otomat
+// keeps what it placed); the completion gets six times as long above 3000 hours. Demo schools use
+// the seed of the autoplace benchmark; the completion uses seed 1.
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -23,7 +24,6 @@
 #include <string>
 #include <vector>
 
-#include "cli/bounded_run.h"
 #include "cli/cli_context.h"
 #include "cli/placement_summary.h"
 #include "data/record_defaults.h"
@@ -31,11 +31,13 @@
 #include "demo/demo_school.h"
 #include "demo/demo_school_tight.h"
 #include "engine/auto_placement.h"
-#include "engine/block_set_placement.h"
+#include "engine/block_open_check.h"
 #include "engine/completion_search.h"
 #include "engine/invariant_check.h"
+#include "engine/next_block_length.h"
 #include "engine/placement_settings.h"
 #include "engine/rule_judge.h"
+#include "engine/run_control.h"
 
 namespace {
 
@@ -87,34 +89,49 @@ void ExplainUnplaced(const SchoolData& data) {
   }
 }
 
+// Stops a run as "Durdur" would once it has used this much processor time: on a shared machine
+// a wall-clock bound gives a busy run less work. The clock is read on every 64th poll only.
+class CpuBound : public RunControl {
+ public:
+  explicit CpuBound(double seconds) : limit_(static_cast<std::clock_t>(seconds * CLOCKS_PER_SEC)) {}
+  RunCommand ProcessPendingInput() override {
+    if (!stopped_ && ++polls_ % 64 == 0) stopped_ = std::clock() - start_ >= limit_;
+    return stopped_ ? RunCommand::kStop : RunCommand::kNone;
+  }
+  double Seconds() const { return static_cast<double>(std::clock() - start_) / CLOCKS_PER_SEC; }
+
+ private:
+  std::clock_t limit_;
+  std::clock_t start_ = std::clock();
+  int64_t polls_ = 0;
+  bool stopped_ = false;
+};
+
 void RunSchool(const std::string& name, SchoolData& data, const Settings& settings) {
-  std::ostringstream quiet;
   const int total = cli::SummarisePlacement(data).total;
 
-  cli::BoundedRun otomat_control(data, settings.otomat_seconds, quiet, false);
+  CpuBound otomat_control(settings.otomat_seconds);
   AutoPlacement otomat(data, otomat_control);
-  auto start = std::chrono::steady_clock::now();
-  const std::clock_t cpu_start = std::clock();
   otomat.RunAll(0);
-  const double cpu = static_cast<double>(std::clock() - cpu_start) / CLOCKS_PER_SEC;
-  std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-  const Measured after_otomat = Measure(data, elapsed.count());
+  const double cpu = otomat_control.Seconds();
+  const Measured after_otomat = Measure(data, cpu);
   const double tries_per_second = cpu > 0 ? otomat.search().tries() / cpu : 0;
 
   const int seconds = settings.complete_seconds * (total > 3000 ? 6 : 1);
-  cli::BoundedRun complete_control(data, seconds, quiet, false);
+  CpuBound complete_control(seconds);
   CompletionSearch completion(data, complete_control);
-  start = std::chrono::steady_clock::now();
   completion.Run(/*seed=*/1);
-  elapsed = std::chrono::steady_clock::now() - start;
-  const Measured after_completion = Measure(data, elapsed.count());
+  const Measured after_completion = Measure(data, complete_control.Seconds());
+  const double completion_cpu = std::max(after_completion.seconds, 1e-3);
 
   const bool sound = CheckInvariants(data).empty() && JudgeRules(data).empty();
   if (settings.why) ExplainUnplaced(data);
-  std::printf("%-26s %6d | %6d %6d %7.2f %10.0f | %6d %6d %7.2f %8lld | %s\n", name.c_str(), total,
-              after_otomat.unplaced, after_otomat.gaps, after_otomat.seconds, tries_per_second,
-              after_completion.unplaced, after_completion.gaps, after_completion.seconds,
-              static_cast<long long>(completion.moves()), sound ? "yes" : "NO");
+  std::printf("%-26s %6d | %6d %6d %7.2f %10.0f | %6d %6d %7.2f %9lld %9.0f %9.0f | %s\n",
+              name.c_str(), total, after_otomat.unplaced, after_otomat.gaps, after_otomat.seconds,
+              tries_per_second, after_completion.unplaced, after_completion.gaps,
+              after_completion.seconds, static_cast<long long>(completion.moves()),
+              completion.moves() / completion_cpu, completion.candidates() / completion_cpu,
+              sound ? "yes" : "NO");
   std::fflush(stdout);
 }
 
@@ -139,7 +156,8 @@ void RunRealSchool(const fs::path& folder, const Settings& settings) {
   const fs::path set = root / "Quillen" / "Orvanta" / "01";
   for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
     if (entry.path().extension() == ".prg") {
-      fs::copy_file(entry.path(), set / entry.path().filename(), fs::copy_options::overwrite_existing);
+      fs::copy_file(entry.path(), set / entry.path().filename(),
+                    fs::copy_options::overwrite_existing);
     }
   }
   cli::CliContext context;
@@ -173,9 +191,10 @@ int main(int argc, char** argv) {
       settings.schools.push_back(argv[i]);
     }
   }
-  std::printf("%-26s %6s | %-36s | %-31s | %s\n", "", "", "Otomat", "Otomat + Tamamla", "");
-  std::printf("%-26s %6s | %6s %6s %7s %10s | %6s %6s %7s %8s | %s\n", "school", "hours", "left",
-              "gaps", "sec", "tries/s", "left", "gaps", "sec", "moves", "rules ok");
+  std::printf("%-26s %6s | %-36s | %-61s | %s\n", "", "", "Otomat", "Otomat + Tamamla", "");
+  std::printf("%-26s %6s | %6s %6s %7s %10s | %6s %6s %7s %9s %9s %9s | %s\n", "school", "hours",
+              "left", "gaps", "cpu s", "tries/s", "left", "gaps", "cpu s", "moves", "moves/s",
+              "pairs/s", "rules ok");
   for (const bool tight : {false, true}) {
     for (const int classes : settings.sizes) RunDemo(classes, tight, settings);
   }

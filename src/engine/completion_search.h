@@ -2,43 +2,39 @@
 
 // "Tamamla": a completion search that places the hours the automatic placement left, beside the
 // three runs of the teacher timetable screen. It starts from the grids as they are (usually after
-// "Otomat") and repeats one move: take an unplaced block of a class lesson and put it where it
-// fits, or else where the fewest hours of movable blocks stand in the way, taking those out so
-// that they become the blocks to place next (an ejection chain). A tabu on blocks just placed
-// keeps the chain from undoing itself, and random choices among equally good moves spread it.
-// A block that cannot be placed whole is split, for a divisible class lesson only, as the
-// automatic placement splits it.
-//
-// When the chains have gone a long while without progress, the search goes back to its base (a
-// state with as few hours unplaced as the best) and tries two larger moves there: a Kempe swap
-// that brings a free hour of the class of an incomplete class lesson to a slot where the lesson
-// is open, and else a rebuild that takes out a class's week (with one or two teachers' weeks or
-// a second class) and places it again exactly, with the hours it lacks if it can, else as it
-// was elsewhere. Neither loses an hour; what they leave is the new base.
+// "Otomat") and repeats one tabu move: of every (unplaced block, open slot) pair it takes the one
+// that leaves the fewest hours unplaced (the hours of the blocks in the way, less the block's
+// own), takes those blocks out and puts the block in; the blocks taken out are the unplaced
+// blocks of the next moves. Taken-out blocks may not go back to the slots they left for a while
+// (the tabu tenure grows with the class lessons left incomplete), unless that would leave fewer
+// hours unplaced than the best state; random choices among equally good moves spread it. After
+// a long while without a better state it goes back to the best one and goes on from there.
+// The unplaced block of a class lesson is its next block; a divisible class lesson may also place
+// the longer half of it, as the automatic placement splits it.
 //
 // Under exactly the rules of the automatic placement's later passes and attempts, with the run
 // values it derives (RulesHold, second pass): a block the search places breaks none of them.
 // Fixed blocks, closed slots and class lessons without teachers are never touched. Every change
 // goes through the block operations and the journal, so the invariants hold at every step.
 //
-// Anytime: it keeps the best state reached (fewest hours unplaced, then fewest teacher gaps) and
-// always ends in it, whether it ends by itself (everything placed, or the move bound reached) or
-// is stopped through the RunControl ("Durdur", a time limit). It never ends with more hours
-// unplaced than it found. For the same data and seed the moves, and so the result, are the same
-// (a stop only cuts the sequence short).
+// Anytime: it keeps the best state reached (fewest hours unplaced, then fewest teacher gaps) as a
+// list of placed blocks and always ends in it, whether it ends by itself (everything placed, no
+// move left, or the move bound reached) or is stopped through the RunControl ("Durdur", a time
+// limit). It never ends with more hours unplaced than it found. For the same data and seed the
+// moves, and so the result, are the same (a stop only cuts the sequence short).
 //
 // Single-threaded; the data and the control must outlive the search. The control is asked for
-// input before every move; LevelChanged reports the number of returns to the best state and
-// BlockPlaced every new best state.
+// input before every move; BlockPlaced reports every new best state, LevelChanged the number of
+// returns to it.
 
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <vector>
 
 #include "data/school_data.h"
 #include "engine/auto_placement.h"
-#include "engine/block_set_placement.h"
-#include "engine/kempe_swap.h"
+#include "engine/block_conflicts.h"
 #include "engine/placement_journal.h"
 #include "engine/placement_rules.h"
 #include "engine/run_control.h"
@@ -56,16 +52,11 @@ class CompletionSearch {
   // "Tamamla". Ends with the result message of the automatic runs.
   RunResult Run(uint64_t seed, int64_t move_bound = kDefaultMoveBound);
 
+  // For measuring the search; they never steer it. Moves made, and (block, slot) pairs weighed.
   int64_t moves() const { return moves_; }
+  int64_t candidates() const { return candidates_weighed_; }
 
  private:
-  struct Placed {
-    int common_no;
-    int d;
-    int h;
-    int n;
-    bool operator==(const Placed&) const = default;
-  };
   struct Score {
     int unplaced;
     int gaps;
@@ -74,58 +65,45 @@ class CompletionSearch {
     }
   };
   struct Candidate {
-    int d;
-    int h;
-    double cost;
+    int index;  // the class lesson, as BlockConflicts numbers it
+    int n;
+    WeekSlot at;
+    int hours_after;  // hours unplaced once it is made
+    bool tabu;
+    bool refused;  // the rules refused it this move
   };
 
   void Prepare();
-  bool Move();
-  // The classes and teachers whose blocks a rebuild takes out.
-  struct Neighbourhood {
-    std::vector<int> classes;
-    std::vector<int> teachers;
-  };
-
-  bool Rebuild();
-  Neighbourhood ChooseNeighbourhood(const CommonType& sought);
-  void CollectNeighbourhood(const Neighbourhood& around, std::vector<Placed>& out,
-                            std::vector<WantedBlock>& missing) const;
-  std::vector<WantedBlock> WholeBlocks(const std::vector<WantedBlock>& again,
-                                       const std::vector<WantedBlock>& missing);
-  bool KempeMove();
-  bool KempeTowards(const CommonType& sought, WeekSlot hole, WeekSlot target);
-  const CommonType* RandomIncomplete();
-  int RandomTeacherOfClass(int class_no);
-  int RandomClassOfTeacher(int teacher_no);
-  void AddMovableBlocks(const CommonType& common, std::vector<Placed>& blocks) const;
-  bool PlaceSomewhere(const CommonType& common, int n);
-  void CollectCandidates(const CommonType& common, int n, std::vector<Candidate>& candidates);
-  bool CollectBlocksInWay(const CommonType& common, int n, int d, int h);
-  bool MovableBlock(const Placed& block) const;
-  bool TryCandidate(const CommonType& common, int n, const Candidate& candidate);
-  int GapsAdded(const CommonType& common, int n, int d, int h) const;
-  Score CurrentScore(bool with_gaps) const;
-  std::vector<Placed> MovableBlocks() const;
-  void RestoreState(const std::vector<Placed>& state);
-  double Noise();
+  void Resync();
+  bool Step();
+  void CollectCandidates();
+  void AddCandidates(int index, int n);
+  std::optional<size_t> Cheapest(bool with_tabu);
+  bool TryInTurn();
+  bool Apply(const Candidate& candidate);
+  void Record(const Candidate& candidate);
+  void RefreshGaps(const CommonType& common);
+  bool KeepIfBest();
+  void RestoreState(const std::vector<PlacedBlock>& state);
+  int TabuKey(int index, int d, int h) const;
 
   SchoolData& data_;
   RunControl& control_;
   PlacementRun run_;
   SearchPhase phase_{2, 2};
   std::mt19937_64 random_;
-  std::vector<int> incomplete_;  // class lessons with a teacher and hours to place
-  std::vector<Placed> in_way_;   // the blocks standing in a candidate's slots
+  std::optional<BlockConflicts> conflicts_;
   std::vector<Candidate> candidates_;
-  std::vector<int64_t> placed_at_move_;  // by class lesson No: the move that last placed it
-  std::vector<int> ejections_;           // by class lesson No: how often its blocks were taken out
-  std::vector<int> chain_;               // class lessons whose blocks the last moves took out
-  std::vector<Placed> best_;             // the result: fewest hours unplaced, then fewest gaps
-  std::vector<Placed> base_;  // where stalled chains go back to: as few unplaced, maybe more gaps
+  std::vector<PlacedBlock> in_way_;  // the blocks standing in a candidate's slots
+  std::vector<int64_t> tabu_until_;  // by TabuKey: the move until which a return is tabu
+  std::vector<int> next_length_;     // by class lesson index: its next block, -1 until known
+  std::vector<int> gaps_of_;         // by teacher No
+  Score now_{0, 0};
+  int incomplete_ = 0;             // class lessons with hours to place
+  std::vector<PlacedBlock> best_;  // the result: fewest hours unplaced, then fewest gaps
   Score best_score_{0, 0};
   int64_t moves_ = 0;
-  int restarts_ = 0;
+  int64_t candidates_weighed_ = 0;
 };
 
 }  // namespace orvanta

@@ -37,4 +37,18 @@ int NextBlockLength(const CommonType& common) {
   return remaining;
 }
 
+std::vector<int> UnplacedBlockLengths(const CommonType& common) {
+  std::vector<int> lengths;
+  int rest = common.Wl;
+  for (int k = 1; k <= LFType::kSize && rest > 0; ++k) {
+    const int n = common.LF(k);
+    if (n > 0 && n <= rest) {
+      lengths.push_back(n);
+      rest -= n;
+    }
+  }
+  if (rest > 0) lengths.push_back(rest);
+  return lengths;
+}
+
 }  // namespace orvanta

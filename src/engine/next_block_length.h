@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "data/common_record.h"
 
 namespace orvanta {
@@ -10,5 +12,9 @@ namespace orvanta {
 // unplaced hours themselves (so a lesson without a form gets its remaining hours as one block).
 // 0 or less when the class lesson is complete. 2+2+1 with one 2-block placed gives 2, then 1.
 int NextBlockLength(const CommonType& common);
+
+// The lengths of the blocks a class lesson with nothing placed gets, in the order the automatic
+// placement asks for them: its form of settlement's entries while they fit, then the rest.
+std::vector<int> UnplacedBlockLengths(const CommonType& common);
 
 }  // namespace orvanta

@@ -113,6 +113,29 @@ TEST_F(CompletionSearchTest, StoppedAtOnceItKeepsTheStateItFound) {
   EXPECT_EQ(PlacementBytes(data), before);
 }
 
+// Stops after a number of polls and keeps the grids of every new best state it is told of.
+class BestStateWitness : public PollBound {
+ public:
+  BestStateWitness(const SchoolData& data, int polls) : PollBound(polls), data_(data) {}
+  void RunStarted() override { best_bytes = PlacementBytes(data_); }
+  void BlockPlaced() override { best_bytes = PlacementBytes(data_); }
+  std::string best_bytes;
+
+ private:
+  const SchoolData& data_;
+};
+
+TEST_F(CompletionSearchTest, StoppedMidwayItEndsInTheBestStateItReached) {
+  for (const int polls : {50, 400, 3000}) {
+    SchoolData copy = data;
+    BestStateWitness witness(copy, polls);
+    CompletionSearch completion(copy, witness);
+    completion.Run(/*seed=*/3);
+    EXPECT_EQ(PlacementBytes(copy), witness.best_bytes) << "stopped after " << polls << " polls";
+    EXPECT_EQ(CheckInvariants(copy), "");
+  }
+}
+
 TEST(TightDemoSchool, ItsKnownWeekKeepsEveryRuleAndClosesOnlyFreeSlots) {
   SchoolData data("/nonexistent");
   FillDefaults(data.option);
