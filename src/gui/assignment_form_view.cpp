@@ -4,11 +4,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "gui/field_text.h"
-#include "gui/input_fields.h"
+#include "gui/grid_search_box.h"
 #include "gui/model_grid_widget.h"
 #include "gui/qt_user_interface.h"
 #include "gui/shortcuts.h"
@@ -101,22 +99,15 @@ QWidget* AssignmentFormView::MakeGrid(Grid which) {
 
 void AssignmentFormView::MakeSearchBox(Grid which) {
   GridPart& part = grids_[which];
-  part.search = new QLineEdit(part.widget);
-  part.search->setObjectName("SearchBox");
-  MakeTurkishUpperField(part.search);
-  part.search->hide();
-  const auto close = [this, which] {
-    RunCommand([this, which] { model_.grid(which).SearchClose(); });
-    grids_[which].widget->setFocus();
-  };
-  connect(part.search, &QLineEdit::textEdited, this, [this, which](const QString& text) {
-    RunCommand([this, which, &text] {
-      model_.grid(which).SearchChange(text.toStdString());
-      model_.GridClick(which);
-    });
-  });
-  connect(part.search, &QLineEdit::returnPressed, this, close);
-  AddShortcut(part.search, Qt::Key_Escape, close, Qt::WidgetShortcut);
+  part.search = new GridSearchBox(
+      part.widget,
+      [this, which](const std::string& text) {
+        RunCommand([this, which, &text] {
+          model_.grid(which).SearchChange(text);
+          model_.GridClick(which);
+        });
+      },
+      [this, which] { RunCommand([this, which] { model_.grid(which).SearchClose(); }); });
 }
 
 bool AssignmentFormView::GridKey(Grid which, const screens::GridKeyEvent& key) {
@@ -135,23 +126,8 @@ void AssignmentFormView::Activate() {
 }
 
 void AssignmentFormView::ShowSearchBox(Grid which) {
-  GridPart& part = grids_[which];
   const RecordTable& table = model_.grid(which);
-  const bool was_visible = part.search->isVisible();
-  if (!table.SearchVisible()) {
-    part.search->hide();
-    if (was_visible) part.widget->setFocus();
-    return;
-  }
-  ShowFieldText(part.search, table.SearchText());
-  part.search->setFixedWidth(160);
-  part.search->move(part.widget->width() - part.search->width() - 24, part.widget->height() - 30);
-  part.search->show();
-  part.search->raise();
-  if (!was_visible) {
-    part.search->setFocus();
-    part.search->end(false);
-  }
+  grids_[which].search->Show(table.SearchVisible(), table.SearchText());
 }
 
 void AssignmentFormView::Refresh() {

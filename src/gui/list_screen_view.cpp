@@ -10,9 +10,8 @@
 #include <QWidget>
 #include <QVBoxLayout>
 
-#include "gui/field_text.h"
 #include "gui/field_widgets.h"
-#include "gui/input_fields.h"
+#include "gui/grid_search_box.h"
 #include "gui/model_grid_widget.h"
 #include "gui/shortcuts.h"
 
@@ -57,24 +56,10 @@ ListScreenView::ListScreenView(ListScreen& model, AppContext& app, QWidget* pare
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(grid_, &QWidget::customContextMenuRequested, this, &ListScreenView::ShowMenu);
 
-  search_box_ = new QLineEdit(grid_);
-  search_box_->setObjectName("SearchBox");
-  MakeTurkishUpperField(search_box_);
-  search_box_->hide();
-  connect(search_box_, &QLineEdit::textEdited, this, [this](const QString& text) {
-    RunCommand([this, &text] { model_.SearchChange(text.toStdString()); });
-  });
-  connect(search_box_, &QLineEdit::returnPressed, this, [this] {
-    RunCommand([this] { model_.SearchClose(); });
-    grid_->setFocus();
-  });
-  AddShortcut(
-      search_box_, Qt::Key_Escape,
-      [this] {
-        RunCommand([this] { model_.SearchClose(); });
-        grid_->setFocus();
-      },
-      Qt::WidgetShortcut);
+  search_box_ = new GridSearchBox(
+      grid_,
+      [this](const std::string& text) { RunCommand([this, &text] { model_.SearchChange(text); }); },
+      [this] { RunCommand([this] { model_.SearchClose(); }); });
 
   fields_ = std::make_unique<FieldWidgets>(
       model.add_fields(), this, [this](int field, const std::string& text) {
@@ -198,21 +183,7 @@ void ListScreenView::Refresh() {
   if (fields_visible && !fields_were_visible) fields_->Widget(0)->setFocus();
   if (!fields_visible && fields_were_visible) grid_->setFocus();
 
-  const bool was_visible = search_box_->isVisible();
-  if (model_.SearchVisible()) {
-    ShowFieldText(search_box_, model_.SearchText());
-    search_box_->setFixedWidth(160);
-    search_box_->move(grid_->width() - search_box_->width() - 24, grid_->height() - 30);
-    search_box_->show();
-    search_box_->raise();
-    if (!was_visible) {
-      search_box_->setFocus();
-      search_box_->end(false);
-    }
-  } else {
-    search_box_->hide();
-    if (was_visible) grid_->setFocus();
-  }
+  search_box_->Show(model_.SearchVisible(), model_.SearchText());
   grid_->Refresh();
   // Before the window shows, the grid has no size yet and would scroll the first columns away.
   if (grid_->isVisible()) grid_->ScrollTo(grid_model_.FocusCell());
