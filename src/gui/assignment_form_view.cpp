@@ -6,10 +6,10 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "gui/command_keys.h"
 #include "gui/grid_search_box.h"
 #include "gui/model_grid_widget.h"
 #include "gui/qt_user_interface.h"
-#include "gui/shortcuts.h"
 
 namespace orvanta::gui {
 
@@ -61,11 +61,7 @@ AssignmentFormView::AssignmentFormView(AssignmentForm& model, AppContext& app, Q
                                             command.component.c_str(), command.run);
     buttons->addWidget(button);
     buttons_.emplace_back(shown, button);
-    if (command.key == CommandKey::kF7) {
-      AddShortcut(this, Qt::Key_F7, [this, shown] { RunCommand(shown->run); });
-    } else if (command.key == CommandKey::kF1) {
-      AddShortcut(this, Qt::Key_F1, [this, shown] { RunCommand(shown->run); });
-    }
+    AddFunctionKey(this, command.key, [this, shown] { RunCommand(shown->run); });
   }
   buttons->addStretch();
 

@@ -6,9 +6,9 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "gui/command_keys.h"
 #include "gui/field_widgets.h"
 #include "gui/model_grid_widget.h"
-#include "gui/shortcuts.h"
 
 namespace orvanta::gui {
 
@@ -48,11 +48,7 @@ DLCFormView::DLCFormView(TDLCForm& model, AppContext& app, QWidget* parent)
   buttons->addStretch();
   for (const ScreenCommand& command : model.commands()) {
     const ScreenCommand* shown = &command;
-    if (command.key == CommandKey::kF5) {
-      AddShortcut(this, Qt::Key_F5, [this, shown] { RunCommand(shown->run); });
-    } else if (command.key == CommandKey::kF1) {
-      AddShortcut(this, Qt::Key_F1, [this, shown] { RunCommand(shown->run); });
-    }
+    AddFunctionKey(this, command.key, [this, shown] { RunCommand(shown->run); });
     if (command.place != CommandPlace::kButtons) continue;
     buttons->addWidget(CommandButton(QString::fromStdString(command.caption),
                                      command.component.c_str(), command.run));

@@ -10,36 +10,13 @@
 #include <QWidget>
 #include <QVBoxLayout>
 
+#include "gui/command_keys.h"
 #include "gui/field_widgets.h"
 #include "gui/grid_search_box.h"
 #include "gui/model_grid_widget.h"
 #include "gui/shortcuts.h"
 
 namespace orvanta::gui {
-
-namespace {
-
-// The window keys of the commands; Enter belongs to the grid and Escape to the search box.
-Qt::Key ShortcutKey(CommandKey key) {
-  switch (key) {
-    case CommandKey::kF1:
-      return Qt::Key_F1;
-    case CommandKey::kF4:
-      return Qt::Key_F4;
-    case CommandKey::kF5:
-      return Qt::Key_F5;
-    case CommandKey::kF7:
-      return Qt::Key_F7;
-    case CommandKey::kF8:
-      return Qt::Key_F8;
-    case CommandKey::kF9:
-      return Qt::Key_F9;
-    default:
-      return Qt::Key_unknown;
-  }
-}
-
-}  // namespace
 
 ListScreenView::ListScreenView(ListScreen& model, AppContext& app, QWidget* parent,
                                const QString& grid_name)
@@ -75,7 +52,6 @@ ListScreenView::ListScreenView(ListScreen& model, AppContext& app, QWidget* pare
   int add_column = model.add_fields().Count();
   for (const ScreenCommand& command : model.commands()) {
     const ScreenCommand* shown = &command;
-    const Qt::Key key = ShortcutKey(command.key);
     if (command.key == CommandKey::kEscape && command.place == CommandPlace::kAddRow) {
       for (int i = 0; i < model.add_fields().Count(); ++i) {
         AddShortcut(
@@ -83,9 +59,7 @@ ListScreenView::ListScreenView(ListScreen& model, AppContext& app, QWidget* pare
             Qt::WidgetShortcut);
       }
     }
-    if (key != Qt::Key_unknown) {
-      AddShortcut(this, key, [this, shown] { RunListCommand(*shown); });
-    }
+    AddFunctionKey(this, command.key, [this, shown] { RunListCommand(*shown); });
     if (command.place == CommandPlace::kPopupMenu) {
       if (menu_ == nullptr) menu_ = new QMenu(this);
       QAction* action = menu_->addAction(QString::fromStdString(command.caption));
