@@ -169,13 +169,11 @@ ScreenCommand ListScreen::DownCommand() {
 }
 
 ScreenCommand ListScreen::HelpCommand() {
-  return {"Yardım", "HelpBtn", CommandKey::kF1, CommandPlace::kButtons, {},
-          [this] { HelpBtnClick(); }};
+  return HelpButton([this] { HelpBtnClick(); });
 }
 
 ScreenCommand ListScreen::CloseCommand() {
-  return {"Kapat", "CloseBtn", CommandKey::kNone, CommandPlace::kButtons, {},
-          [this] { CloseBtnClick(); }};
+  return CloseButton([this] { CloseBtnClick(); });
 }
 
 void OpenPrintPreview(AppContext& app, int print_type) {
