@@ -10,6 +10,7 @@
 #include "gui/grid_search_box.h"
 #include "gui/model_grid_widget.h"
 #include "gui/qt_user_interface.h"
+#include "gui/screen_opener.h"
 
 namespace orvanta::gui {
 
@@ -23,17 +24,6 @@ QLabel* CaptionLabel(const std::string& text, QWidget* parent) {
   font.setBold(true);
   label->setFont(font);
   return label;
-}
-
-template <typename Model>
-void RegisterAssignment(ScreenId screen, AppContext& app, QtUserInterface& ui,
-                        ScreenRegistry::Preparation prepare = {}) {
-  app.screens.Register(screen, std::move(prepare));
-  ui.SetScreen(screen, [&app](QWidget* parent) {
-    Model model(app);
-    AssignmentFormView view(model, app, parent);
-    return view.Run();
-  });
 }
 
 }  // namespace
@@ -137,11 +127,12 @@ void AssignmentFormView::Refresh() {
 }
 
 void RegisterAssignmentScreens(AppContext& app, QtUserInterface& ui) {
-  RegisterAssignment<TTeLeForm>(ScreenId::kTeacherAssignmentByLesson, app, ui,
-                                [&app] { return TeacherAssignmentByLessonReady(app.data); });
-  RegisterAssignment<TTele2Form>(ScreenId::kTeacherAssignmentByClass, app, ui);
-  RegisterAssignment<TReLeForm>(ScreenId::kRoomAssignmentByLesson, app, ui);
-  RegisterAssignment<TReLe2Form>(ScreenId::kRoomAssignmentByClass, app, ui);
+  Register<TTeLeForm, AssignmentFormView>(ScreenId::kTeacherAssignmentByLesson, app, ui, [&app] {
+    return TeacherAssignmentByLessonReady(app.data);
+  });
+  Register<TTele2Form, AssignmentFormView>(ScreenId::kTeacherAssignmentByClass, app, ui);
+  Register<TReLeForm, AssignmentFormView>(ScreenId::kRoomAssignmentByLesson, app, ui);
+  Register<TReLe2Form, AssignmentFormView>(ScreenId::kRoomAssignmentByClass, app, ui);
 }
 
 }  // namespace orvanta::gui
