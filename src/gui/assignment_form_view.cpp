@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "gui/bold_label.h"
 #include "gui/command_keys.h"
 #include "gui/grid_search_box.h"
 #include "gui/model_grid_widget.h"
@@ -17,14 +18,6 @@ namespace orvanta::gui {
 namespace {
 
 using Grid = AssignmentForm::Grid;
-
-QLabel* CaptionLabel(const std::string& text, QWidget* parent) {
-  auto* label = new QLabel(QString::fromStdString(text), parent);
-  QFont font = label->font();
-  font.setBold(true);
-  label->setFont(font);
-  return label;
-}
 
 }  // namespace
 
@@ -38,7 +31,8 @@ AssignmentFormView::AssignmentFormView(AssignmentForm& model, AppContext& app, Q
         which == AssignmentForm::kChooserGrid || which == AssignmentForm::kCommonGrid;
     const int row =
         2 * (which == AssignmentForm::kMemberLessonGrid || which == AssignmentForm::kCommonGrid);
-    grids->addWidget(CaptionLabel(model.GridCaption(which), this), row, column);
+    grids->addWidget(BoldLabel(QString::fromStdString(model.GridCaption(which)), this), row,
+                     column);
     grids->addWidget(MakeGrid(which), row + 1, column);
   }
   grids->setRowStretch(1, 1);

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "gui/bold_label.h"
 #include "gui/command_keys.h"
 #include "gui/field_widgets.h"
 #include "gui/model_grid_widget.h"
@@ -21,11 +22,8 @@ DLCFormView::DLCFormView(TDLCForm& model, AppContext& app, QWidget* parent)
   grid_->setObjectName("ClssGrid");
   grid_->SetModel(&grid_model_);
 
-  classes_label_ = new QLabel("SINIFLAR", this);
+  classes_label_ = BoldLabel("SINIFLAR", this);
   classes_label_->setObjectName("Label8");
-  QFont bold = classes_label_->font();
-  bold.setBold(true);
-  classes_label_->setFont(bold);
   classes_label_->installEventFilter(this);
 
   fields_ = std::make_unique<FieldWidgets>(

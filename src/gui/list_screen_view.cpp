@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <QVBoxLayout>
 
+#include "gui/bold_label.h"
 #include "gui/command_keys.h"
 #include "gui/field_widgets.h"
 #include "gui/grid_search_box.h"
@@ -96,12 +97,9 @@ ListScreenView::ListScreenView(ListScreen& model, AppContext& app, QWidget* pare
 
   auto* footer = new QVBoxLayout;
   for (size_t i = 0; i < model.FooterLines().size(); ++i) {
-    auto* label = new QLabel(this);
+    QLabel* label = BoldLabel(QString(), this);
     label->setObjectName(i == 0 ? "CountLabel" : QString("FooterLabel%1").arg(i));
     label->setWordWrap(true);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
     footer->addWidget(label);
     footer_.push_back(label);
   }

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
+#include "gui/bold_label.h"
 #include "gui/grid_search_box.h"
 #include "gui/model_grid_widget.h"
 
@@ -13,10 +14,7 @@ namespace orvanta::gui {
 RecordGridPanel::RecordGridPanel(RecordGrid& list, const QString& caption, const QString& grid_name,
                                  CommandGrid::Runner run, QWidget* parent)
     : QWidget(parent), list_(list), run_(run), commands_grid_(list, std::move(run)) {
-  auto* title = new QLabel(caption, this);
-  QFont bold = title->font();
-  bold.setBold(true);
-  title->setFont(bold);
+  QLabel* title = BoldLabel(caption, this);
   grid_ = new ModelGridWidget(this);
   grid_->setObjectName(grid_name);
   grid_->SetModel(&commands_grid_);
