@@ -16,6 +16,7 @@
 #include "screens/week_colours.h"
 #include "screens/week_slot.h"
 #include "screens/wlc_form.h"
+#include "tables/week_cells.h"
 
 namespace orvanta {
 
@@ -136,7 +137,7 @@ std::vector<ListRow> TTeDisForm::CommonRows() const {
   for (const CommonType& common : app_.data.commons) {
     if (!IsMember(common.TN, common.TX, teacher_no)) continue;
     ListRow row =
-        MemberCommonRow(app_.data, common, TeacherLessonName(app_.data, common, teacher_no),
+        MemberCommonRow(app_.data, common, TaughtLessonName(app_.data, common, teacher_no),
                         RoomLines(app_.data, common));
     row.lines = static_cast<int>(row.cells[0].lines.size());
     if (common.spr > 0) row.text = week_colours::kMaroon;
