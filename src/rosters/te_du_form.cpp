@@ -13,11 +13,6 @@ namespace {
 // The option record keeps the period shown as two dates counted in days from 30 December 1899.
 constexpr int kDateTimeOfSerialZero = 25569;
 
-CalendarDate Today(const Clock& clock) {
-  const LocalDateTime now = clock.Now();
-  return {now.year, now.month, now.day};
-}
-
 double DateTimeOf(const CalendarDate& date) { return DaySerial(date) + kDateTimeOfSerialZero; }
 
 CalendarDate DateOfDateTime(double value) {
