@@ -12,8 +12,7 @@ EditDialog::EditDialog(AppContext& app, std::string_view form_name, std::string_
        [this] { return OkBtnEnabled(); }, [this] { OkBtnClick(); }},
       {"İptal", "CancelBtn", CommandKey::kEscape, CommandPlace::kButtons, {},
        [this] { CancelBtnClick(); }},
-      {"Yardım", "HelpBtn", CommandKey::kF1, CommandPlace::kButtons, {},
-       [this] { HelpBtnClick(); }},
+      HelpButton([this] { HelpBtnClick(); }),
   };
 }
 

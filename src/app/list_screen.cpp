@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "base/turkish_text.h"
-
 namespace orvanta {
 
 ListScreen::ListScreen(AppContext& app, std::string_view form_name, std::string_view caption,
@@ -134,30 +132,15 @@ void ListScreen::CloseBtnClick() {
   Close(result());
 }
 
-bool ListScreen::GridKeyTyped(std::string_view text) {
-  if (text.empty() || static_cast<unsigned char>(text[0]) < ' ') return false;
-  if (search_visible_) {
-    SearchClose();
-  } else {
-    search_visible_ = true;
-    SearchChange(text);
-  }
-  return true;
-}
+bool ListScreen::GridKeyTyped(std::string_view text) { return search_.KeyTyped(text, Searched()); }
 
-void ListScreen::SearchChange(std::string_view typed) {
-  search_text_ = TurkishUpper(typed);
-  for (int row = 1; row <= ViewCount(); ++row) {
-    if (SearchName(view_[row - 1]).starts_with(search_text_)) {
-      selected_row_ = row;
-      return;
-    }
-  }
-}
+void ListScreen::SearchChange(std::string_view typed) { search_.Change(typed, Searched()); }
 
-void ListScreen::SearchClose() {
-  search_visible_ = false;
-  search_text_.clear();
+void ListScreen::SearchClose() { search_.Close(); }
+
+SearchRows ListScreen::Searched() {
+  return {ViewCount(), [this](int row) { return SearchName(view_[row - 1]); },
+          [this](int row) { selected_row_ = row; }};
 }
 
 ScreenCommand ListScreen::SaveCommand() {
@@ -186,13 +169,11 @@ ScreenCommand ListScreen::DownCommand() {
 }
 
 ScreenCommand ListScreen::HelpCommand() {
-  return {"Yardım", "HelpBtn", CommandKey::kF1, CommandPlace::kButtons, {},
-          [this] { HelpBtnClick(); }};
+  return HelpButton([this] { HelpBtnClick(); });
 }
 
 ScreenCommand ListScreen::CloseCommand() {
-  return {"Kapat", "CloseBtn", CommandKey::kNone, CommandPlace::kButtons, {},
-          [this] { CloseBtnClick(); }};
+  return CloseButton([this] { CloseBtnClick(); });
 }
 
 void OpenPrintPreview(AppContext& app, int print_type) {

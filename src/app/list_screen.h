@@ -29,10 +29,11 @@
 #include <vector>
 
 #include "app/field_set.h"
+#include "app/grid_model.h"
 #include "app/modal_screen.h"
 #include "app/screen_command.h"
+#include "app/search_box.h"
 #include "data/record_list.h"
-#include "app/grid_model.h"
 
 namespace orvanta {
 
@@ -113,8 +114,8 @@ class ListScreen : public ModalScreen {
   // SearchName begins with the text; Enter or Escape hides it and keeps the selection.
   // Returns true when the key was used (a key that types nothing is not).
   bool GridKeyTyped(std::string_view text);
-  bool SearchVisible() const { return search_visible_; }
-  const std::string& SearchText() const { return search_text_; }
+  bool SearchVisible() const { return search_.visible(); }
+  const std::string& SearchText() const { return search_.text(); }
   void SearchChange(std::string_view typed);
   void SearchClose();
 
@@ -160,13 +161,13 @@ class ListScreen : public ModalScreen {
 
  private:
   void Move(int step);
+  SearchRows Searched();
 
   std::string help_page_;
   ListLayout layout_;
   std::vector<int> view_;
   int selected_row_ = 0;
-  bool search_visible_ = false;
-  std::string search_text_;
+  SearchBox search_;
 };
 
 // Swaps the RecNo of two records and puts the list in RecNo order. Nothing when either is missing.

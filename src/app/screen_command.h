@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace orvanta {
 
@@ -28,5 +29,13 @@ struct ScreenCommand {
 
   bool Enabled() const { return !enabled || enabled(); }
 };
+
+// The buttons most screens end with: "Yardım" on F1, and "Kapat" (on Escape in a dialog).
+inline ScreenCommand HelpButton(std::function<void()> run) {
+  return {"Yardım", "HelpBtn", CommandKey::kF1, CommandPlace::kButtons, {}, std::move(run)};
+}
+inline ScreenCommand CloseButton(std::function<void()> run, CommandKey key = CommandKey::kNone) {
+  return {"Kapat", "CloseBtn", key, CommandPlace::kButtons, {}, std::move(run)};
+}
 
 }  // namespace orvanta

@@ -15,6 +15,13 @@ struct LocalDateTime {
   int millisecond = 0;
 };
 
+// A day of the calendar.
+struct CalendarDate {
+  int year = 0;
+  int month = 0;  // 1..12
+  int day = 0;    // 1..31
+};
+
 class Clock {
  public:
   virtual ~Clock() = default;
@@ -37,6 +44,10 @@ class FixedClock : public Clock {
  private:
   LocalDateTime now_;
 };
+
+// The day of a local time, and the clock's day.
+inline CalendarDate DateOf(const LocalDateTime& time) { return {time.year, time.month, time.day}; }
+inline CalendarDate Today(const Clock& clock) { return DateOf(clock.Now()); }
 
 // The school year starts in September: September to December give the calendar year, January to
 // August the year before.

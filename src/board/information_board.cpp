@@ -64,7 +64,7 @@ int CurrentHour(const OptionType& option, const LocalDateTime& now) {
 
 Board ComputeBoard(const SchoolData& data, const LocalDateTime& now) {
   Board board;
-  const CalendarDate today{now.year, now.month, now.day};
+  const CalendarDate today = DateOf(now);
   board.current_hour = CurrentHour(data.option, now);
   board.weekday = Weekday(today);
   board.day_index = DayCalendar(today).IndexOf(today);

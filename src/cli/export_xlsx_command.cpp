@@ -17,11 +17,6 @@ struct ExportXlsxOptions {
   output::TimetableExportChoice choice;
 };
 
-CalendarDate Today(const Clock& clock) {
-  const LocalDateTime now = clock.Now();
-  return CalendarDate{now.year, now.month, now.day};
-}
-
 void RunExportXlsx(CliContext& context, const ExportXlsxOptions& options) {
   const SchoolData& data = context.Data();
   const CalendarDate today = Today(context.clock());

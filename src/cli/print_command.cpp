@@ -23,11 +23,6 @@ struct PrintOptions {
   std::string pdf;
 };
 
-CalendarDate Today(const Clock& clock) {
-  const LocalDateTime now = clock.Now();
-  return {now.year, now.month, now.day};
-}
-
 [[noreturn]] void Fail(const std::string& message) {
   std::cerr << "Hata: " << message << "\n";
   throw CLI::RuntimeError(1);

@@ -88,9 +88,7 @@ void TfrmBackupManager::Listele(bool from_button) {
   }
   selected_.clear();
   entries_.clear();
-  app_.ui.SetBusy(true);
-  const bool listed = backup_->List(Code(), entries_);
-  app_.ui.SetBusy(false);
+  const bool listed = WhileBusy([this] { return backup_->List(Code(), entries_); });
   Sort();
   if (!listed) {
     status_ = "Hata:" + backup_->error();
@@ -142,54 +140,61 @@ bool TfrmBackupManager::NameRefused(const std::string& name) {
   return true;
 }
 
+std::optional<std::string> TfrmBackupManager::UploadName(
+    bool (NetBackup::*exists)(const std::string&, const std::string&)) {
+  if (Code().empty()) {
+    Say(kEnterCodeMessage);
+    return std::nullopt;
+  }
+  std::string name = StoredBackupName(name_);
+  if (NameRefused(name)) return std::nullopt;
+  if (((*backup_).*exists)(Code(), name) && !app_.ui.Confirm(kOverwriteQuestion)) {
+    return std::nullopt;
+  }
+  return name;
+}
+
+bool TfrmBackupManager::SelectedConfirmed(const std::string& question) {
+  if (Code().empty()) return Say(kEnterCodeMessage);
+  return !NameRefused(selected_) && app_.ui.Confirm(question);
+}
+
+bool TfrmBackupManager::WhileBusy(const std::function<bool()>& work) {
+  app_.ui.SetBusy(true);
+  const bool done = work();
+  app_.ui.SetBusy(false);
+  return done;
+}
+
 void TfrmBackupManager::SunucuyaKaydet1Click() {
   LogClick("Sunucuya Kaydet", "SunucuyaKaydet1");
   if (!backup_) return;
-  if (Code().empty()) {
-    Say(kEnterCodeMessage);
-    return;
-  }
-  const std::string name = StoredBackupName(name_);
-  if (NameRefused(name)) return;
-  if (backup_->Exists(Code(), name) && !app_.ui.Confirm(kOverwriteQuestion)) return;
-  app_.ui.SetBusy(true);
-  const bool saved = backup_->Save(Code(), name);
-  app_.ui.SetBusy(false);
-  if (!saved) {
+  const std::optional<std::string> name = UploadName(&NetBackup::Exists);
+  if (!name) return;
+  if (!WhileBusy([&] { return backup_->Save(Code(), *name); })) {
     Say(backup_->error());
     return;
   }
   Listele(false);
-  status_ = "Yedek sunucuya kaydedildi: " + name;
+  status_ = "Yedek sunucuya kaydedildi: " + *name;
 }
 
 void TfrmBackupManager::DntrveKaydet1Click() {
   LogClick("Dönüştür ve Kaydet", "DntrveKaydet1");
   if (!backup_) return;
-  if (Code().empty()) {
-    Say(kEnterCodeMessage);
-    return;
-  }
-  const std::string name = StoredBackupName(name_);
-  if (NameRefused(name)) return;
-  if (backup_->JsonExists(Code(), name) && !app_.ui.Confirm(kOverwriteQuestion)) return;
-  app_.ui.SetBusy(true);
-  const bool exported = backup_->ExportJson(Code(), name);
-  app_.ui.SetBusy(false);
+  const std::optional<std::string> name = UploadName(&NetBackup::JsonExists);
+  if (!name) return;
+  const bool exported = WhileBusy([&] { return backup_->ExportJson(Code(), *name); });
   Say(exported ? kConvertedMessage : backup_->error());
 }
 
 bool TfrmBackupManager::Restore() {
-  if (Code().empty()) return Say(kEnterCodeMessage);
-  if (NameRefused(selected_)) return false;
-  if (!app_.ui.Confirm("Sunucudaki " + selected_ +
-                       " adlı yedek verileri mevcut verilerinizin üzerine yazılacak!\rDevam "
-                       "etmek istiyor musunuz?")) {
+  if (!SelectedConfirmed("Sunucudaki " + selected_ +
+                         " adlı yedek verileri mevcut verilerinizin üzerine yazılacak!\rDevam "
+                         "etmek istiyor musunuz?")) {
     return false;
   }
-  app_.ui.SetBusy(true);
-  const bool restored = backup_->Restore(Code(), selected_);
-  app_.ui.SetBusy(false);
+  const bool restored = WhileBusy([this] { return backup_->Restore(Code(), selected_); });
   app_.ui.ShowMessage(restored ? kRestoredMessage : backup_->error());
   return restored;
 }
@@ -205,13 +210,8 @@ void TfrmBackupManager::btnGeriYukleClick() {
 void TfrmBackupManager::btnSilClick() {
   LogClick("Sunucudan Sil", "btnSil");
   if (!backup_ || !btnSilEnabled()) return;
-  if (Code().empty()) {
-    Say(kEnterCodeMessage);
-    return;
-  }
-  if (NameRefused(selected_)) return;
-  if (!app_.ui.Confirm("Sunucudaki " + selected_ +
-                       " adlı yedek verileri silinecek!\rDevam etmek istiyor musunuz?")) {
+  if (!SelectedConfirmed("Sunucudaki " + selected_ +
+                         " adlı yedek verileri silinecek!\rDevam etmek istiyor musunuz?")) {
     return;
   }
   const bool deleted = backup_->Delete(Code(), selected_);

@@ -7,6 +7,7 @@
 // Without store keys the screen only says how net backup is set up.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -84,6 +85,15 @@ class TfrmBackupManager : public ModalScreen {
   bool Say(const std::string& message);
   std::string Code() const;
   bool NameRefused(const std::string& name);
+  // The name the typed backup name is stored under, once the code and the name are sound and the
+  // user agreed to replace the object exists(code, name) finds; nullopt when the user is stopped.
+  std::optional<std::string> UploadName(bool (NetBackup::*exists)(const std::string&,
+                                                                  const std::string&));
+  // True when the code and the selected backup's name are sound and the user answers question
+  // with yes.
+  bool SelectedConfirmed(const std::string& question);
+  // work() with the busy cursor shown.
+  bool WhileBusy(const std::function<bool()>& work);
   bool Restore();
 
   std::unique_ptr<ObjectStore> store_;

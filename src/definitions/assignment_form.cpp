@@ -76,8 +76,8 @@ AssignmentForm::AssignmentForm(AppContext& app, AssignmentKind kind)
     commands_.push_back(
         Button("Yazdır", "SpeedButton1", CommandKey::kNone, [this] { SpeedButton1Click(); }));
   }
-  commands_.push_back(Button("Yardım", "HelpBtn", CommandKey::kF1, [this] { HelpBtnClick(); }));
-  commands_.push_back(Button("Kapat", "CloseBtn", CommandKey::kNone, [this] { CloseBtnClick(); }));
+  commands_.push_back(HelpButton([this] { HelpBtnClick(); }));
+  commands_.push_back(CloseButton([this] { CloseBtnClick(); }));
 }
 
 bool AssignmentForm::rooms() const { return ForRooms(kind_); }

@@ -57,18 +57,8 @@ TDoCommonForm::TDoCommonForm(AppContext& app)
        [this] { return MergeBtnEnabled(); }, [this] { MergeBtnClick(); }},
       {"Çöz", "SolBtn", CommandKey::kNone, CommandPlace::kButtons,
        [this] { return SolBtnEnabled(); }, [this] { SolBtnClick(); }},
-      {"Yardım",
-       "HelpBtn",
-       CommandKey::kF1,
-       CommandPlace::kButtons,
-       {},
-       [this] { HelpBtnClick(); }},
-      {"Kapat",
-       "CloseBtn",
-       CommandKey::kNone,
-       CommandPlace::kButtons,
-       {},
-       [this] { CloseBtnClick(); }},
+      HelpButton([this] { HelpBtnClick(); }),
+      CloseButton([this] { CloseBtnClick(); }),
   };
 }
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "base/turkish_text.h"
-
 namespace orvanta {
 
 RecordGrid::RecordGrid(std::vector<RecordGridColumn> columns, bool numbered, CellFiller cells)
@@ -40,17 +38,14 @@ std::vector<std::string> RecordGrid::CellLines(int row, int column) const {
   return cell.lines;
 }
 
-void RecordGrid::SearchChange(std::string_view typed) {
-  search_text_ = TurkishUpper(typed);
-  if (!search_name_) return;
-  for (int row = 1; row <= ViewCount(); ++row) {
-    if (search_name_(view_[row - 1]).starts_with(search_text_)) return Select(row);
-  }
-}
+void RecordGrid::SearchChange(std::string_view typed) { search_.Change(typed, Searched()); }
 
-void RecordGrid::SearchClose() {
-  search_visible_ = false;
-  search_text_.clear();
+void RecordGrid::SearchClose() { search_.Close(); }
+
+SearchRows RecordGrid::Searched() {
+  if (!search_name_) return {};
+  return {ViewCount(), [this](int row) { return search_name_(view_[row - 1]); },
+          [this](int row) { Select(row); }};
 }
 
 int RecordGrid::RowCount() const { return std::max(ViewCount() + 1, 2); }
@@ -106,15 +101,8 @@ bool RecordGrid::KeyPressed(const screens::GridKeyEvent& key) {
     if (entered_ && SelectedNo() != 0) entered_();
     return static_cast<bool>(entered_);
   }
-  if (!search_name_ || key.control || key.alt || key.text.empty() ||
-      static_cast<unsigned char>(key.text[0]) < ' ') {
+  if (!search_name_ || key.control || key.alt || !search_.KeyTyped(key.text, Searched())) {
     return false;
-  }
-  if (search_visible_) {
-    SearchClose();
-  } else {
-    search_visible_ = true;
-    SearchChange(key.text);
   }
   NotifyChanged();
   return true;

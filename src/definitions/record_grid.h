@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/grid_model.h"
+#include "app/search_box.h"
 
 namespace orvanta {
 
@@ -55,8 +56,8 @@ class RecordGrid : public screens::GridModel {
   std::vector<std::string> CellLines(int row, int column) const;
 
   // The search box.
-  bool SearchVisible() const { return search_visible_; }
-  const std::string& SearchText() const { return search_text_; }
+  bool SearchVisible() const { return search_.visible(); }
+  const std::string& SearchText() const { return search_.text(); }
   void SearchChange(std::string_view typed);
   void SearchClose();
 
@@ -76,6 +77,7 @@ class RecordGrid : public screens::GridModel {
 
  private:
   void Select(int row);
+  SearchRows Searched();
   int FirstRecordColumn() const { return numbered_ ? 1 : 0; }
 
   std::vector<RecordGridColumn> columns_;
@@ -86,8 +88,7 @@ class RecordGrid : public screens::GridModel {
   std::function<std::string(int)> search_name_;
   std::vector<int> view_;
   int selected_row_ = 0;
-  bool search_visible_ = false;
-  std::string search_text_;
+  SearchBox search_;
 };
 
 }  // namespace orvanta

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "base/turkish_text.h"
-
 namespace orvanta {
 
 RecordTable::RecordTable(std::vector<TableColumn> columns) : columns_(std::move(columns)) {}
@@ -73,31 +71,18 @@ bool RecordTable::SelectNo(int no) {
   return false;
 }
 
-bool RecordTable::KeyTyped(std::string_view text) {
-  if (text.empty() || static_cast<unsigned char>(text[0]) < ' ') return false;
-  if (search_visible_) {
-    SearchClose();
-  } else {
-    search_visible_ = true;
-    SearchChange(text);
-  }
-  return true;
-}
+bool RecordTable::KeyTyped(std::string_view text) { return search_.KeyTyped(text, Searched()); }
 
-void RecordTable::SearchChange(std::string_view typed) {
-  search_text_ = TurkishUpper(typed);
-  for (int row = 1; row <= Count(); ++row) {
+void RecordTable::SearchChange(std::string_view typed) { search_.Change(typed, Searched()); }
+
+void RecordTable::SearchClose() { search_.Close(); }
+
+SearchRows RecordTable::Searched() {
+  const auto first_line = [this](int row) {
     const TableCell* cell = CellAt(row, 1);
-    if (cell != nullptr && !cell->lines.empty() && cell->lines[0].starts_with(search_text_)) {
-      selected_row_ = row;
-      return;
-    }
-  }
-}
-
-void RecordTable::SearchClose() {
-  search_visible_ = false;
-  search_text_.clear();
+    return cell != nullptr && !cell->lines.empty() ? cell->lines[0] : std::string();
+  };
+  return {Count(), first_line, [this](int row) { selected_row_ = row; }};
 }
 
 }  // namespace orvanta

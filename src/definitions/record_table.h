@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/grid_model.h"
+#include "app/search_box.h"
 
 namespace orvanta {
 
@@ -69,19 +70,19 @@ class RecordTable {
   // column begins with the text; closing hides it and keeps the selection. KeyTyped returns true
   // when the key was used (a key that types nothing is not).
   bool KeyTyped(std::string_view text);
-  bool SearchVisible() const { return search_visible_; }
-  const std::string& SearchText() const { return search_text_; }
+  bool SearchVisible() const { return search_.visible(); }
+  const std::string& SearchText() const { return search_.text(); }
   void SearchChange(std::string_view typed);
   void SearchClose();
 
  private:
   const TableCell* CellAt(int row, int column) const;
+  SearchRows Searched();
 
   std::vector<TableColumn> columns_;
   std::vector<TableRow> rows_;
   int selected_row_ = 0;
-  bool search_visible_ = false;
-  std::string search_text_;
+  SearchBox search_;
 };
 
 }  // namespace orvanta

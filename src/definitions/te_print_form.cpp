@@ -11,10 +11,8 @@ TTePrintForm::TTePrintForm(AppContext& app)
   mutable_commands() = std::vector<ScreenCommand>({
       {"Baskı Ön İzleme", "PreviewBtn", CommandKey::kEnter, CommandPlace::kButtons, {},
        [this] { PreviewBtnClick(); }},
-      {"Kapat", "CloseBtn", CommandKey::kEscape, CommandPlace::kButtons, {},
-       [this] { CloseBtnClick(); }},
-      {"Yardım", "HelpBtn", CommandKey::kF1, CommandPlace::kButtons, {},
-       [this] { HelpBtnClick(); }},
+      CloseButton([this] { CloseBtnClick(); }, CommandKey::kEscape),
+      HelpButton([this] { HelpBtnClick(); }),
   });
 }
 

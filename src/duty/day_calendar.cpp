@@ -50,8 +50,7 @@ DayCalendar::DayCalendar(const CalendarDate& today) {
 int WeekOfDayIndex(int index) { return FloorDiv(index, 7) + 1; }
 
 int CurrentWeekNumber(const Clock& clock) {
-  const LocalDateTime now = clock.Now();
-  const CalendarDate today{now.year, now.month, now.day};
+  const CalendarDate today = Today(clock);
   return WeekOfDayIndex(DayCalendar(today).IndexOf(today));
 }
 

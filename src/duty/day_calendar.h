@@ -8,12 +8,6 @@
 
 namespace orvanta {
 
-struct CalendarDate {
-  int year = 0;
-  int month = 0;  // 1..12
-  int day = 0;    // 1..31
-};
-
 inline constexpr int kCalendarDays = 420;
 
 // Unlike the pay settings folder, the calendar turns over on 1 August: August to December give

@@ -4,39 +4,20 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "gui/field_text.h"
-#include "gui/input_fields.h"
+#include "gui/bold_label.h"
+#include "gui/command_keys.h"
+#include "gui/grid_search_box.h"
 #include "gui/model_grid_widget.h"
 #include "gui/qt_user_interface.h"
-#include "gui/shortcuts.h"
+#include "gui/screen_opener.h"
 
 namespace orvanta::gui {
 
 namespace {
 
 using Grid = AssignmentForm::Grid;
-
-QLabel* CaptionLabel(const std::string& text, QWidget* parent) {
-  auto* label = new QLabel(QString::fromStdString(text), parent);
-  QFont font = label->font();
-  font.setBold(true);
-  label->setFont(font);
-  return label;
-}
-
-template <typename Model>
-void RegisterAssignment(ScreenId screen, AppContext& app, QtUserInterface& ui,
-                        ScreenRegistry::Preparation prepare = {}) {
-  app.screens.Register(screen, std::move(prepare));
-  ui.SetScreen(screen, [&app](QWidget* parent) {
-    Model model(app);
-    AssignmentFormView view(model, app, parent);
-    return view.Run();
-  });
-}
 
 }  // namespace
 
@@ -50,7 +31,8 @@ AssignmentFormView::AssignmentFormView(AssignmentForm& model, AppContext& app, Q
         which == AssignmentForm::kChooserGrid || which == AssignmentForm::kCommonGrid;
     const int row =
         2 * (which == AssignmentForm::kMemberLessonGrid || which == AssignmentForm::kCommonGrid);
-    grids->addWidget(CaptionLabel(model.GridCaption(which), this), row, column);
+    grids->addWidget(BoldLabel(QString::fromStdString(model.GridCaption(which)), this), row,
+                     column);
     grids->addWidget(MakeGrid(which), row + 1, column);
   }
   grids->setRowStretch(1, 1);
@@ -63,11 +45,7 @@ AssignmentFormView::AssignmentFormView(AssignmentForm& model, AppContext& app, Q
                                             command.component.c_str(), command.run);
     buttons->addWidget(button);
     buttons_.emplace_back(shown, button);
-    if (command.key == CommandKey::kF7) {
-      AddShortcut(this, Qt::Key_F7, [this, shown] { RunCommand(shown->run); });
-    } else if (command.key == CommandKey::kF1) {
-      AddShortcut(this, Qt::Key_F1, [this, shown] { RunCommand(shown->run); });
-    }
+    AddFunctionKey(this, command.key, [this, shown] { RunCommand(shown->run); });
   }
   buttons->addStretch();
 
@@ -101,22 +79,15 @@ QWidget* AssignmentFormView::MakeGrid(Grid which) {
 
 void AssignmentFormView::MakeSearchBox(Grid which) {
   GridPart& part = grids_[which];
-  part.search = new QLineEdit(part.widget);
-  part.search->setObjectName("SearchBox");
-  MakeTurkishUpperField(part.search);
-  part.search->hide();
-  const auto close = [this, which] {
-    RunCommand([this, which] { model_.grid(which).SearchClose(); });
-    grids_[which].widget->setFocus();
-  };
-  connect(part.search, &QLineEdit::textEdited, this, [this, which](const QString& text) {
-    RunCommand([this, which, &text] {
-      model_.grid(which).SearchChange(text.toStdString());
-      model_.GridClick(which);
-    });
-  });
-  connect(part.search, &QLineEdit::returnPressed, this, close);
-  AddShortcut(part.search, Qt::Key_Escape, close, Qt::WidgetShortcut);
+  part.search = new GridSearchBox(
+      part.widget,
+      [this, which](const std::string& text) {
+        RunCommand([this, which, &text] {
+          model_.grid(which).SearchChange(text);
+          model_.GridClick(which);
+        });
+      },
+      [this, which] { RunCommand([this, which] { model_.grid(which).SearchClose(); }); });
 }
 
 bool AssignmentFormView::GridKey(Grid which, const screens::GridKeyEvent& key) {
@@ -135,23 +106,8 @@ void AssignmentFormView::Activate() {
 }
 
 void AssignmentFormView::ShowSearchBox(Grid which) {
-  GridPart& part = grids_[which];
   const RecordTable& table = model_.grid(which);
-  const bool was_visible = part.search->isVisible();
-  if (!table.SearchVisible()) {
-    part.search->hide();
-    if (was_visible) part.widget->setFocus();
-    return;
-  }
-  ShowFieldText(part.search, table.SearchText());
-  part.search->setFixedWidth(160);
-  part.search->move(part.widget->width() - part.search->width() - 24, part.widget->height() - 30);
-  part.search->show();
-  part.search->raise();
-  if (!was_visible) {
-    part.search->setFocus();
-    part.search->end(false);
-  }
+  grids_[which].search->Show(table.SearchVisible(), table.SearchText());
 }
 
 void AssignmentFormView::Refresh() {
@@ -165,11 +121,12 @@ void AssignmentFormView::Refresh() {
 }
 
 void RegisterAssignmentScreens(AppContext& app, QtUserInterface& ui) {
-  RegisterAssignment<TTeLeForm>(ScreenId::kTeacherAssignmentByLesson, app, ui,
-                                [&app] { return TeacherAssignmentByLessonReady(app.data); });
-  RegisterAssignment<TTele2Form>(ScreenId::kTeacherAssignmentByClass, app, ui);
-  RegisterAssignment<TReLeForm>(ScreenId::kRoomAssignmentByLesson, app, ui);
-  RegisterAssignment<TReLe2Form>(ScreenId::kRoomAssignmentByClass, app, ui);
+  Register<TTeLeForm, AssignmentFormView>(ScreenId::kTeacherAssignmentByLesson, app, ui, [&app] {
+    return TeacherAssignmentByLessonReady(app.data);
+  });
+  Register<TTele2Form, AssignmentFormView>(ScreenId::kTeacherAssignmentByClass, app, ui);
+  Register<TReLeForm, AssignmentFormView>(ScreenId::kRoomAssignmentByLesson, app, ui);
+  Register<TReLe2Form, AssignmentFormView>(ScreenId::kRoomAssignmentByClass, app, ui);
 }
 
 }  // namespace orvanta::gui

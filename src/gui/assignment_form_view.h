@@ -14,10 +14,10 @@
 #include "gui/modal_screen_dialog.h"
 
 class QAbstractButton;
-class QLineEdit;
 
 namespace orvanta::gui {
 
+class GridSearchBox;
 class ModelGridWidget;
 class QtUserInterface;
 
@@ -36,7 +36,7 @@ class AssignmentFormView : public ModalScreenDialog {
   struct GridPart {
     std::unique_ptr<RowListGrid<RecordTable>> model;
     ModelGridWidget* widget = nullptr;
-    QLineEdit* search = nullptr;  // only on the grids that search
+    GridSearchBox* search = nullptr;  // only on the grids that search
   };
 
   QWidget* MakeGrid(AssignmentForm::Grid which);

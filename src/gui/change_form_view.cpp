@@ -4,21 +4,11 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "gui/bold_label.h"
 #include "gui/button_row.h"
 #include "gui/model_grid_widget.h"
 
 namespace orvanta::gui {
-namespace {
-
-QLabel* Title(const char* text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  QFont bold = label->font();
-  bold.setBold(true);
-  label->setFont(bold);
-  return label;
-}
-
-}  // namespace
 
 ChangeFormView::ChangeFormView(TChangeForm& model, AppContext& app, QWidget* parent)
     : ModalScreenDialog(model, app, parent), model_(model) {
@@ -31,7 +21,7 @@ ChangeFormView::ChangeFormView(TChangeForm& model, AppContext& app, QWidget* par
     lists_[i]->setObjectName(kNames[i]);
     lists_[i]->SetModel(&model.List(static_cast<EntityKind>(i + 1)));
     auto* column = new QVBoxLayout;
-    column->addWidget(Title(kTitles[i], this));
+    column->addWidget(BoldLabel(kTitles[i], this));
     column->addWidget(lists_[i], 1);
     lists->addLayout(column);
   }
@@ -44,9 +34,9 @@ ChangeFormView::ChangeFormView(TChangeForm& model, AppContext& app, QWidget* par
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(lists, 2);
-  layout->addWidget(Title("YENİ PROGRAM", this));
+  layout->addWidget(BoldLabel("YENİ PROGRAM", this));
   layout->addWidget(new_week_, 3);
-  layout->addWidget(Title("ESKİ PROGRAM", this));
+  layout->addWidget(BoldLabel("ESKİ PROGRAM", this));
   layout->addWidget(old_week_, 3);
   layout->addLayout(
       ButtonRow({CommandButton("Yazdır", "SpeedButton1", [this] { model_.SpeedButton1Click(); }),

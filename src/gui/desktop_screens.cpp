@@ -2,64 +2,54 @@
 
 #include <QCoreApplication>
 
-#include "definitions/special_form.h"
-#include "gui/arrange_form_view.h"
-#include "tables/snapshot_commands.h"
-#include "gui/assignment_form_view.h"
-#include "gui/backup_form_view.h"
-#include "gui/backup_manager_view.h"
-#include "gui/change_form_view.h"
-#include "gui/dump_form_view.h"
-#include "gui/placement_settings_view.h"
-#include "gui/desktop_folder.h"
-#include "gui/maintenance_form_view.h"
-#include "gui/n_kurum_form_view.h"
-#include "gui/option_form_view.h"
-#include "gui/program_update_hook.h"
-#include "gui/password_forms_view.h"
-#include "gui/trans_form_view.h"
-#include "gui/pano_form_view.h"
-#include "gui/pl_dis_form_view.h"
-#include "gui/prog_exc_form_view.h"
-#include "gui/pl_puan_form_view.h"
-#include "paysheet/ek_prog_form.h"
-#include "gui/te_du_form_view.h"
-#include "gui/yoklama_form_view.h"
-#include "gui/duty_prn_form_view.h"
-#include "rosters/duty_form.h"
-#include "log/program_location.h"
 #include "app/prog_copy_form.h"
 #include "app/prog_form.h"
 #include "definitions/clss_form.h"
 #include "definitions/common_form.h"
-#include "definitions/do_common_form.h"
 #include "definitions/dlc_form.h"
+#include "definitions/do_common_form.h"
 #include "definitions/les_out_form.h"
 #include "definitions/lesson_form.h"
 #include "definitions/room_form.h"
-#include "gui/common_form_view.h"
+#include "definitions/special_form.h"
 #include "definitions/teacher_form.h"
+#include "gui/arrange_form_view.h"
+#include "gui/assignment_form_view.h"
+#include "gui/backup_form_view.h"
+#include "gui/backup_manager_view.h"
+#include "gui/change_form_view.h"
+#include "gui/common_form_view.h"
+#include "gui/desktop_folder.h"
 #include "gui/dlc_form_view.h"
 #include "gui/do_common_form_view.h"
+#include "gui/dump_form_view.h"
+#include "gui/duty_prn_form_view.h"
 #include "gui/edit_dialog_view.h"
 #include "gui/list_screen_view.h"
-#include "gui/timetable_host_view.h"
+#include "gui/maintenance_form_view.h"
+#include "gui/n_kurum_form_view.h"
+#include "gui/option_form_view.h"
+#include "gui/pano_form_view.h"
+#include "gui/password_forms_view.h"
+#include "gui/pl_dis_form_view.h"
+#include "gui/pl_puan_form_view.h"
+#include "gui/placement_settings_view.h"
 #include "gui/print_screens.h"
+#include "gui/prog_exc_form_view.h"
+#include "gui/program_update_hook.h"
+#include "gui/screen_opener.h"
+#include "gui/te_du_form_view.h"
+#include "gui/timetable_host_view.h"
+#include "gui/trans_form_view.h"
+#include "gui/yoklama_form_view.h"
+#include "log/program_location.h"
+#include "paysheet/ek_prog_form.h"
+#include "rosters/duty_form.h"
+#include "tables/snapshot_commands.h"
 
 namespace orvanta::gui {
 
 namespace {
-
-// Each showing gets a fresh model and window, the way the screens start from the records.
-template <typename Model, typename View>
-void Register(ScreenId screen, AppContext& app, QtUserInterface& ui) {
-  app.screens.Register(screen);
-  ui.SetScreen(screen, [&app](QWidget* parent) {
-    Model model(app);
-    View view(model, app, parent);
-    return view.Run();
-  });
-}
 
 // A kit list screen: a fresh model, made by make, in the one list window.
 template <typename MakeModel>

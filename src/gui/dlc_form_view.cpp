@@ -6,9 +6,10 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "gui/bold_label.h"
+#include "gui/command_keys.h"
 #include "gui/field_widgets.h"
 #include "gui/model_grid_widget.h"
-#include "gui/shortcuts.h"
 
 namespace orvanta::gui {
 
@@ -21,11 +22,8 @@ DLCFormView::DLCFormView(TDLCForm& model, AppContext& app, QWidget* parent)
   grid_->setObjectName("ClssGrid");
   grid_->SetModel(&grid_model_);
 
-  classes_label_ = new QLabel("SINIFLAR", this);
+  classes_label_ = BoldLabel("SINIFLAR", this);
   classes_label_->setObjectName("Label8");
-  QFont bold = classes_label_->font();
-  bold.setBold(true);
-  classes_label_->setFont(bold);
   classes_label_->installEventFilter(this);
 
   fields_ = std::make_unique<FieldWidgets>(
@@ -48,11 +46,7 @@ DLCFormView::DLCFormView(TDLCForm& model, AppContext& app, QWidget* parent)
   buttons->addStretch();
   for (const ScreenCommand& command : model.commands()) {
     const ScreenCommand* shown = &command;
-    if (command.key == CommandKey::kF5) {
-      AddShortcut(this, Qt::Key_F5, [this, shown] { RunCommand(shown->run); });
-    } else if (command.key == CommandKey::kF1) {
-      AddShortcut(this, Qt::Key_F1, [this, shown] { RunCommand(shown->run); });
-    }
+    AddFunctionKey(this, command.key, [this, shown] { RunCommand(shown->run); });
     if (command.place != CommandPlace::kButtons) continue;
     buttons->addWidget(CommandButton(QString::fromStdString(command.caption),
                                      command.component.c_str(), command.run));

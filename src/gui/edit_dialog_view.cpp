@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "gui/command_keys.h"
 #include "gui/field_widgets.h"
 #include "gui/model_grid_widget.h"
 #include "gui/shortcuts.h"
@@ -50,8 +51,8 @@ EditDialogView::EditDialogView(EditDialog& model, AppContext& app, QWidget* pare
       AddShortcut(this, Qt::Key_Enter, [this, shown] { RunCommand(shown->run); });
     } else if (command.key == CommandKey::kEscape) {
       AddShortcut(this, Qt::Key_Escape, [this, shown] { RunCommand(shown->run); });
-    } else if (command.key == CommandKey::kF1) {
-      AddShortcut(this, Qt::Key_F1, [this, shown] { RunCommand(shown->run); });
+    } else {
+      AddFunctionKey(this, command.key, [this, shown] { RunCommand(shown->run); });
     }
   }
 

@@ -10,37 +10,14 @@
 #include <QWidget>
 #include <QVBoxLayout>
 
-#include "gui/field_text.h"
+#include "gui/bold_label.h"
+#include "gui/command_keys.h"
 #include "gui/field_widgets.h"
-#include "gui/input_fields.h"
+#include "gui/grid_search_box.h"
 #include "gui/model_grid_widget.h"
 #include "gui/shortcuts.h"
 
 namespace orvanta::gui {
-
-namespace {
-
-// The window keys of the commands; Enter belongs to the grid and Escape to the search box.
-Qt::Key ShortcutKey(CommandKey key) {
-  switch (key) {
-    case CommandKey::kF1:
-      return Qt::Key_F1;
-    case CommandKey::kF4:
-      return Qt::Key_F4;
-    case CommandKey::kF5:
-      return Qt::Key_F5;
-    case CommandKey::kF7:
-      return Qt::Key_F7;
-    case CommandKey::kF8:
-      return Qt::Key_F8;
-    case CommandKey::kF9:
-      return Qt::Key_F9;
-    default:
-      return Qt::Key_unknown;
-  }
-}
-
-}  // namespace
 
 ListScreenView::ListScreenView(ListScreen& model, AppContext& app, QWidget* parent,
                                const QString& grid_name)
@@ -57,24 +34,10 @@ ListScreenView::ListScreenView(ListScreen& model, AppContext& app, QWidget* pare
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(grid_, &QWidget::customContextMenuRequested, this, &ListScreenView::ShowMenu);
 
-  search_box_ = new QLineEdit(grid_);
-  search_box_->setObjectName("SearchBox");
-  MakeTurkishUpperField(search_box_);
-  search_box_->hide();
-  connect(search_box_, &QLineEdit::textEdited, this, [this](const QString& text) {
-    RunCommand([this, &text] { model_.SearchChange(text.toStdString()); });
-  });
-  connect(search_box_, &QLineEdit::returnPressed, this, [this] {
-    RunCommand([this] { model_.SearchClose(); });
-    grid_->setFocus();
-  });
-  AddShortcut(
-      search_box_, Qt::Key_Escape,
-      [this] {
-        RunCommand([this] { model_.SearchClose(); });
-        grid_->setFocus();
-      },
-      Qt::WidgetShortcut);
+  search_box_ = new GridSearchBox(
+      grid_,
+      [this](const std::string& text) { RunCommand([this, &text] { model_.SearchChange(text); }); },
+      [this] { RunCommand([this] { model_.SearchClose(); }); });
 
   fields_ = std::make_unique<FieldWidgets>(
       model.add_fields(), this, [this](int field, const std::string& text) {
@@ -90,7 +53,6 @@ ListScreenView::ListScreenView(ListScreen& model, AppContext& app, QWidget* pare
   int add_column = model.add_fields().Count();
   for (const ScreenCommand& command : model.commands()) {
     const ScreenCommand* shown = &command;
-    const Qt::Key key = ShortcutKey(command.key);
     if (command.key == CommandKey::kEscape && command.place == CommandPlace::kAddRow) {
       for (int i = 0; i < model.add_fields().Count(); ++i) {
         AddShortcut(
@@ -98,9 +60,7 @@ ListScreenView::ListScreenView(ListScreen& model, AppContext& app, QWidget* pare
             Qt::WidgetShortcut);
       }
     }
-    if (key != Qt::Key_unknown) {
-      AddShortcut(this, key, [this, shown] { RunListCommand(*shown); });
-    }
+    AddFunctionKey(this, command.key, [this, shown] { RunListCommand(*shown); });
     if (command.place == CommandPlace::kPopupMenu) {
       if (menu_ == nullptr) menu_ = new QMenu(this);
       QAction* action = menu_->addAction(QString::fromStdString(command.caption));
@@ -137,12 +97,9 @@ ListScreenView::ListScreenView(ListScreen& model, AppContext& app, QWidget* pare
 
   auto* footer = new QVBoxLayout;
   for (size_t i = 0; i < model.FooterLines().size(); ++i) {
-    auto* label = new QLabel(this);
+    QLabel* label = BoldLabel(QString(), this);
     label->setObjectName(i == 0 ? "CountLabel" : QString("FooterLabel%1").arg(i));
     label->setWordWrap(true);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
     footer->addWidget(label);
     footer_.push_back(label);
   }
@@ -198,21 +155,7 @@ void ListScreenView::Refresh() {
   if (fields_visible && !fields_were_visible) fields_->Widget(0)->setFocus();
   if (!fields_visible && fields_were_visible) grid_->setFocus();
 
-  const bool was_visible = search_box_->isVisible();
-  if (model_.SearchVisible()) {
-    ShowFieldText(search_box_, model_.SearchText());
-    search_box_->setFixedWidth(160);
-    search_box_->move(grid_->width() - search_box_->width() - 24, grid_->height() - 30);
-    search_box_->show();
-    search_box_->raise();
-    if (!was_visible) {
-      search_box_->setFocus();
-      search_box_->end(false);
-    }
-  } else {
-    search_box_->hide();
-    if (was_visible) grid_->setFocus();
-  }
+  search_box_->Show(model_.SearchVisible(), model_.SearchText());
   grid_->Refresh();
   // Before the window shows, the grid has no size yet and would scroll the first columns away.
   if (grid_->isVisible()) grid_->ScrollTo(grid_model_.FocusCell());

@@ -23,6 +23,7 @@ class QMenu;
 namespace orvanta::gui {
 
 class FieldWidgets;
+class GridSearchBox;
 class ModelGridWidget;
 
 class ListScreenView : public ModalScreenDialog {
@@ -45,7 +46,7 @@ class ListScreenView : public ModalScreenDialog {
   ListScreen& model_;
   RowListGrid<ListScreen> grid_model_;
   ModelGridWidget* grid_;
-  QLineEdit* search_box_;
+  GridSearchBox* search_box_;
   QWidget* field_row_;
   std::vector<QLabel*> footer_;
   std::unique_ptr<FieldWidgets> fields_;

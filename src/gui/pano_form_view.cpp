@@ -4,21 +4,10 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "gui/bold_label.h"
 #include "gui/model_grid_widget.h"
 
 namespace orvanta::gui {
-namespace {
-
-QLabel* BoldLabel(const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  QFont font = label->font();
-  font.setBold(true);
-  label->setFont(font);
-  return label;
-}
-
-}  // namespace
-
 PanoFormView::PanoFormView(TPanoForm& model, AppContext& app, QWidget* parent)
     : ModalScreenDialog(model, app, parent), model_(model) {
   SetClientSize(1040, 640);

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "gui/bold_label.h"
 #include "gui/model_grid_widget.h"
 
 namespace orvanta::gui {
@@ -27,11 +28,8 @@ PlDisFormView::PlDisFormView(TPlDisForm& model, AppContext& app, QWidget* parent
   puan_grid_ = Grid(model.PuanGrid(), "PuanGrid", this);
   grid1_ = Grid(model.Grid1(), "Grid1", this);
   pl_grid_ = Grid(model.PlGrid(), "PlGrid", this);
-  summary_ = new QLabel(this);
+  summary_ = BoldLabel(QString(), this);
   summary_->setObjectName("StaticText5");
-  QFont font = summary_->font();
-  font.setBold(true);
-  summary_->setFont(font);
 
   auto* week = new QVBoxLayout;
   week->addWidget(grid1_, 1);

@@ -3,22 +3,13 @@
 #include "gui/preview_form_view.h"
 #include "gui/prog_prn_form_view.h"
 #include "gui/qt_print_back_end.h"
+#include "gui/screen_opener.h"
 
 namespace orvanta::gui {
 
 void RegisterPrintScreens(AppContext& app, QtUserInterface& ui) {
-  app.screens.Register(ScreenId::kPrintDialog);
-  ui.SetScreen(ScreenId::kPrintDialog, [&app](QWidget* parent) {
-    TProgPrnForm model(app);
-    ProgPrnFormView view(model, app, parent);
-    return view.Run();
-  });
-  app.screens.Register(ScreenId::kPrintRange);
-  ui.SetScreen(ScreenId::kPrintRange, [&app](QWidget* parent) {
-    TPrnChForm model(app);
-    PrnChFormView view(model, app, parent);
-    return view.Run();
-  });
+  Register<TProgPrnForm, ProgPrnFormView>(ScreenId::kPrintDialog, app, ui);
+  Register<TPrnChForm, PrnChFormView>(ScreenId::kPrintRange, app, ui);
   app.screens.Register(ScreenId::kPrintPreview);
   ui.SetScreen(ScreenId::kPrintPreview, [&app](QWidget* parent) {
     QtPrintBackEnd printer(parent);

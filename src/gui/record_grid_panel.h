@@ -15,11 +15,11 @@
 
 class QAction;
 class QLabel;
-class QLineEdit;
 class QMenu;
 
 namespace orvanta::gui {
 
+class GridSearchBox;
 class ModelGridWidget;
 
 class RecordGridPanel : public QWidget {
@@ -40,13 +40,11 @@ class RecordGridPanel : public QWidget {
   void Refresh();
 
  private:
-  void CloseSearch();
-
   RecordGrid& list_;
   CommandGrid::Runner run_;
   CommandGrid commands_grid_;
   ModelGridWidget* grid_;
-  QLineEdit* search_box_;
+  GridSearchBox* search_box_;
   QMenu* menu_ = nullptr;
   std::vector<std::pair<const ScreenCommand*, QAction*>> menu_actions_;
 };

@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "gui/bold_label.h"
 #include "gui/field_text.h"
 #include "gui/model_grid_widget.h"
 #include "gui/input_fields.h"
@@ -16,14 +17,6 @@ namespace orvanta::gui {
 namespace {
 
 QString RosterText(const std::string& text) { return QString::fromStdString(text); }
-
-QLabel* Title(const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  QFont font = label->font();
-  font.setBold(true);
-  label->setFont(font);
-  return label;
-}
 
 }  // namespace
 
@@ -83,9 +76,9 @@ TeDuFormView::TeDuFormView(TTeDuForm& model, AppContext& app, QWidget* parent)
   });
 
   auto* right = new QVBoxLayout;
-  right->addWidget(Title("NÖBET YERLERİ", this));
+  right->addWidget(BoldLabel("NÖBET YERLERİ", this));
   right->addWidget(Grid("DutyGrid", model.places()), 3);
-  right->addWidget(Title("ÖĞRETMENİN HAFTALIK DERSLERİ", this));
+  right->addWidget(BoldLabel("ÖĞRETMENİN HAFTALIK DERSLERİ", this));
   right->addWidget(Grid("Grid1", model.teacher_week()), 2);
   auto* middle = new QHBoxLayout;
   middle->addWidget(roster, 3);
@@ -107,7 +100,7 @@ TeDuFormView::TeDuFormView(TTeDuForm& model, AppContext& app, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addLayout(middle, 3);
-  layout->addWidget(Title("NÖBETÇİ ÖĞRETMENLER", this));
+  layout->addWidget(BoldLabel("NÖBETÇİ ÖĞRETMENLER", this));
   layout->addWidget(Grid("Grid3", model.on_duty()), 1);
   layout->addLayout(buttons);
 }

@@ -17,6 +17,7 @@
 #include "gui/click_logging.h"
 #include "gui/grid_key_event.h"
 #include "gui/model_grid_widget.h"
+#include "gui/screen_opener.h"
 #include "gui/timetable_dialog_views.h"
 
 namespace orvanta::gui {
@@ -336,18 +337,8 @@ void RegisterTimetableScreens(AppContext& app, QtUserInterface& ui) {
       return view.Run();
     });
   }
-  app.screens.Register(ScreenId::kClassLessonProperties);
-  ui.SetScreen(ScreenId::kClassLessonProperties, [&app](QWidget* parent) {
-    TPropForm model(app);
-    PropFormView view(model, app, parent);
-    return view.Run();
-  });
-  app.screens.Register(ScreenId::kClosedTeachers);
-  ui.SetScreen(ScreenId::kClosedTeachers, [&app](QWidget* parent) {
-    TCloseMapForm model(app);
-    CloseMapFormView view(model, app, parent);
-    return view.Run();
-  });
+  Register<TPropForm, PropFormView>(ScreenId::kClassLessonProperties, app, ui);
+  Register<TCloseMapForm, CloseMapFormView>(ScreenId::kClosedTeachers, app, ui);
 }
 
 }  // namespace orvanta::gui

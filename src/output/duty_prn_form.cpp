@@ -3,15 +3,13 @@
 #include <algorithm>
 
 #include "duty/duty_assignments.h"
+#include "duty/option_dates.h"
 #include "output/duty_sheets.h"
 #include "output/timetable_workbook.h"
 
 namespace orvanta {
 
 namespace {
-
-// The option record keeps the roster's week as dates counted in days from 30 December 1899.
-constexpr int kDateTimeOfSerialZero = 25569;
 
 bool InCalendar(int day) { return day >= 1 && day <= kCalendarDays; }
 
@@ -72,8 +70,7 @@ void TDutyPrnForm::CloseBtnClick() {
 
 int RosterWeekMonday(const SchoolData& data, const Clock& clock) {
   const DayCalendar calendar(output::Today(clock));
-  const int stored =
-      calendar.IndexOf(DateOfSerial(static_cast<int>(data.option.number1) - kDateTimeOfSerialZero));
+  const int stored = calendar.IndexOf(DateOfOptionDate(data.option.number1));
   if (data.option.number1 > 0 && InCalendar(stored)) return MondayOf(calendar, stored);
   return MondayOf(calendar, calendar.IndexOf(output::Today(clock)));
 }

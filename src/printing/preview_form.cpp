@@ -35,11 +35,6 @@ class BusyCursor {
   UserInterface& ui_;
 };
 
-CalendarDate TodayOf(const Clock& clock) {
-  const LocalDateTime now = clock.Now();
-  return {now.year, now.month, now.day};
-}
-
 }  // namespace
 
 TPreviewForm::TPreviewForm(AppContext& app, PrintBackEnd& printer)
@@ -75,8 +70,8 @@ std::vector<ListRow> TPreviewForm::EntityRows() const {
 }
 
 PrintRequest TPreviewForm::Request() const {
-  PrintRequest request = MakePrintRequest(app_.data, print_type_, entities_.SelectedNo(),
-                                          TodayOf(app_.clock));
+  PrintRequest request =
+      MakePrintRequest(app_.data, print_type_, entities_.SelectedNo(), Today(app_.clock));
   request.print_rooms = app_.print.print_rooms;
   return request;
 }

@@ -4,27 +4,11 @@
 #include <cstdio>
 
 #include "base/turkish_text.h"
+#include "duty/option_dates.h"
 #include "rosters/duty_option_form.h"
 #include "rosters/roster_grids.h"
 
 namespace orvanta {
-namespace {
-
-// The option record keeps the period shown as two dates counted in days from 30 December 1899.
-constexpr int kDateTimeOfSerialZero = 25569;
-
-CalendarDate Today(const Clock& clock) {
-  const LocalDateTime now = clock.Now();
-  return {now.year, now.month, now.day};
-}
-
-double DateTimeOf(const CalendarDate& date) { return DaySerial(date) + kDateTimeOfSerialZero; }
-
-CalendarDate DateOfDateTime(double value) {
-  return DateOfSerial(static_cast<int>(value) - kDateTimeOfSerialZero);
-}
-
-}  // namespace
 
 std::string DateText(const CalendarDate& date) {
   char text[16];
@@ -66,7 +50,7 @@ void TTeDuForm::FormActivate() {
   }
   lesson_hours_ = std::clamp(lesson_hours_, 1, kHours);
   const CalendarDate today = Today(app_.clock);
-  CalendarDate start = DateOfDateTime(data.option.number1);
+  CalendarDate start = DateOfOptionDate(data.option.number1);
   const int stored = calendar_.IndexOf(start);
   if (data.option.number1 <= 0 || stored < 1 || stored > kCalendarDays ||
       DaySerial(today) - DaySerial(start) > 1000) {
@@ -86,8 +70,8 @@ void TTeDuForm::ShowWeekOf(int day) {
 }
 
 void TTeDuForm::StorePeriod() {
-  app_.data.option.number1 = DateTimeOf(calendar_.DateOf(index1_));
-  app_.data.option.number2 = DateTimeOf(calendar_.DateOf(index1_ + 6));
+  app_.data.option.number1 = OptionDate(calendar_.DateOf(index1_));
+  app_.data.option.number2 = OptionDate(calendar_.DateOf(index1_ + 6));
 }
 
 screens::GridColor TTeDuForm::BannerColor() const {

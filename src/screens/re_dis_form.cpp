@@ -63,17 +63,8 @@ std::vector<ListRow> TReDisForm::CommonRows() const {
   const int room_no = entity_no();
   for (const CommonType& common : app_.data.commons) {
     if (MemberCount(common.TX) == 0 || !IsMember(common.RN, common.RX, room_no)) continue;
-    ListRow row;
-    row.no = common.No;
-    const LessonType* lesson = app_.data.lessons.Find(common.Le);
-    ListCell short_name = TextCell(lesson ? lesson->SLesson.Text() : std::string());
-    short_name.bold = MemberCount(common.TX) > 1;
-    row.cells = {ClassNamesCell(app_.data, common),
-                 TextCell(LessonName(app_.data, common.Le)),
-                 short_name,
-                 NumberCell(common.Wl),
-                 NamesCell(TeacherLines(app_.data, common, false)),
-                 NumberCell(common.Wl - common.Pt)};
+    ListRow row = MemberCommonRow(app_.data, common, LessonName(app_.data, common.Le),
+                                  TeacherLines(app_.data, common, false));
     row.lines = static_cast<int>(std::max(row.cells[0].lines.size(), row.cells[4].lines.size()));
     rows.push_back(std::move(row));
   }

@@ -16,6 +16,7 @@
 #include "screens/week_colours.h"
 #include "screens/week_slot.h"
 #include "screens/wlc_form.h"
+#include "tables/week_cells.h"
 
 namespace orvanta {
 
@@ -135,17 +136,9 @@ std::vector<ListRow> TTeDisForm::CommonRows() const {
   const int teacher_no = entity_no();
   for (const CommonType& common : app_.data.commons) {
     if (!IsMember(common.TN, common.TX, teacher_no)) continue;
-    ListRow row;
-    row.no = common.No;
-    const LessonType* lesson = app_.data.lessons.Find(common.Le);
-    ListCell short_name = TextCell(lesson ? lesson->SLesson.Text() : std::string());
-    short_name.bold = MemberCount(common.TX) > 1;
-    row.cells = {ClassNamesCell(app_.data, common),
-                 TextCell(TeacherLessonName(app_.data, common, teacher_no)),
-                 short_name,
-                 NumberCell(common.Wl),
-                 NamesCell(RoomLines(app_.data, common)),
-                 NumberCell(common.Wl - common.Pt)};
+    ListRow row =
+        MemberCommonRow(app_.data, common, TaughtLessonName(app_.data, common, teacher_no),
+                        RoomLines(app_.data, common));
     row.lines = static_cast<int>(row.cells[0].lines.size());
     if (common.spr > 0) row.text = week_colours::kMaroon;
     rows.push_back(std::move(row));

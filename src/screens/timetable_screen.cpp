@@ -135,4 +135,20 @@ ListCell NamesCell(std::vector<std::string> lines) {
 ListCell TextCell(std::string text) { return NamesCell({std::move(text)}); }
 ListCell NumberCell(int number) { return TextCell(std::to_string(number)); }
 
+ListRow MemberCommonRow(const SchoolData& data, const CommonType& common, std::string lesson_name,
+                        std::vector<std::string> others) {
+  ListRow row;
+  row.no = common.No;
+  const LessonType* lesson = data.lessons.Find(common.Le);
+  ListCell short_name = TextCell(lesson ? lesson->SLesson.Text() : std::string());
+  short_name.bold = MemberCount(common.TX) > 1;
+  row.cells = {ClassNamesCell(data, common),
+               TextCell(std::move(lesson_name)),
+               short_name,
+               NumberCell(common.Wl),
+               NamesCell(std::move(others)),
+               NumberCell(common.Wl - common.Pt)};
+  return row;
+}
+
 }  // namespace orvanta

@@ -102,4 +102,10 @@ ListCell NamesCell(std::vector<std::string> lines);
 ListCell TextCell(std::string text);
 ListCell NumberCell(int number);
 
+// The row of a class lesson in a teacher's or a room's list: its classes, lesson_name, the
+// lesson's short name (bold when several teachers share it), the weekly hours, others (the
+// names of its members of the other kind) and the hours left to place; one line high.
+ListRow MemberCommonRow(const SchoolData& data, const CommonType& common, std::string lesson_name,
+                        std::vector<std::string> others);
+
 }  // namespace orvanta

@@ -5,6 +5,7 @@
 
 #include "screens/week_colours.h"
 #include "screens/week_slot.h"
+#include "tables/week_cells.h"
 
 namespace orvanta {
 
@@ -122,7 +123,7 @@ void WeekGrid::FillSlot(int d, int h, screens::GridCell& cell) const {
     cell.bold = true;
     cell.align = screens::GridAlign::kCenter;
   } else {
-    cell.lines = SlotLines(data_, kind_, entity_no_, d, h);
+    cell.lines = WeekCellLines(data_, kind_, entity_no_, d, h);
     if (static_cast<int>(cell.lines.size()) > Lines()) cell.lines.resize(Lines());
   }
   AddSlotMarkers(data_, kind_, entity_no_, common_no_, d, h, cell);

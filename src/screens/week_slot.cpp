@@ -51,62 +51,6 @@ const CommonType* HeldCommon(const SchoolData& data, const EntityGrids& grids, i
   return held > 0 ? data.commons.Find(held) : nullptr;
 }
 
-std::string LessonShortName(const SchoolData& data, int lesson_no) {
-  const LessonType* lesson = data.lessons.Find(lesson_no);
-  return lesson ? lesson->SLesson.Text() : std::string();
-}
-
-std::string FirstTeacherShortName(const SchoolData& data, const CommonType& common) {
-  const std::vector<int> teachers = MembersOf(data, common, EntityKind::kTeacher);
-  return teachers.empty() ? std::string() : data.teachers.Find(teachers[0])->SName.Text();
-}
-
-std::string FirstRoomName(const SchoolData& data, const CommonType& common) {
-  const std::vector<int> rooms = MembersOf(data, common, EntityKind::kRoom);
-  return rooms.empty() ? std::string() : data.rooms.Find(rooms[0])->Room.Text();
-}
-
-std::string PayMarkText(const SchoolData& data, int category) {
-  if (category < 1 || category > kPayCategories) return std::to_string(category);
-  const PayCategory& pay = data.pay_settings.categories(category);
-  const std::string short_text = pay.name3.Text();
-  return short_text.empty() ? pay.name2.Text() : short_text;
-}
-
-std::vector<std::string> TeacherSlotLines(const SchoolData& data, int teacher_no, int d, int h) {
-  const TeacherType& teacher = *data.teachers.Find(teacher_no);
-  if (const CommonType* held =
-          HeldCommon(data, GridsOf(data, EntityKind::kTeacher, teacher_no), d, h)) {
-    return {ClassText(data, *held), TeacherLessonName(data, *held, teacher_no),
-            FirstRoomName(data, *held)};
-  }
-  if (teacher.Dd(d, h) > 0) return {PayMarkText(data, teacher.Dd(d, h))};
-  return {};
-}
-
-std::vector<std::string> ClassSlotLines(const SchoolData& data, int class_no, int d, int h) {
-  const ClssType& clss = *data.classes.Find(class_no);
-  std::vector<std::string> lines;
-  if (const CommonType* held =
-          HeldCommon(data, GridsOf(data, EntityKind::kClass, class_no), d, h)) {
-    lines = {LessonShortName(data, held->Le), FirstTeacherShortName(data, *held)};
-  }
-  if (clss.Dd(d, h) > 0) {
-    lines.resize(2);
-    lines[1] = LessonShortName(data, clss.Dd(d, h));
-  }
-  return lines;
-}
-
-std::vector<std::string> RoomSlotLines(const SchoolData& data, int room_no, int d, int h) {
-  const CommonType* held = HeldCommon(data, GridsOf(data, EntityKind::kRoom, room_no), d, h);
-  if (held == nullptr) return {};
-  const std::vector<int> classes = MembersOf(data, *held, EntityKind::kClass);
-  const std::string first_class =
-      classes.empty() ? std::string() : data.classes.Find(classes[0])->Clss.Text();
-  return {first_class, LessonShortName(data, held->Le), FirstTeacherShortName(data, *held)};
-}
-
 }  // namespace
 
 EntityGrids GridsOf(const SchoolData& data, EntityKind kind, int no) {
@@ -202,30 +146,6 @@ void AddSlotMarkers(const SchoolData& data, EntityKind kind, int entity_no, int 
     if (AnyMember(data, *selected, EntityKind::kRoom, 0, closed)) badge.fill = kBlue;
     badge.frame = AnyMember(data, *selected, EntityKind::kRoom, 0, busy) ? kBlack : kSilver;
   }
-}
-
-std::vector<std::string> SlotLines(const SchoolData& data, EntityKind kind, int entity_no, int d,
-                                   int h) {
-  if (!GridsOf(data, kind, entity_no).exists()) return {};
-  switch (kind) {
-    case EntityKind::kTeacher:
-      return TeacherSlotLines(data, entity_no, d, h);
-    case EntityKind::kClass:
-      return ClassSlotLines(data, entity_no, d, h);
-    case EntityKind::kRoom:
-      break;
-  }
-  return RoomSlotLines(data, entity_no, d, h);
-}
-
-std::string TeacherLessonName(const SchoolData& data, const CommonType& common, int teacher_no) {
-  int lesson_no = common.Le;
-  const int n = MemberCount(common.TX);
-  for (int i = 1; i <= n; ++i) {
-    if (common.TN(i) == teacher_no && common.LN(i) >= 1) lesson_no = common.LN(i);
-  }
-  const LessonType* lesson = data.lessons.Find(lesson_no);
-  return lesson ? lesson->Lesson.Text() : std::string();
 }
 
 }  // namespace orvanta

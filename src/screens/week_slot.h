@@ -1,8 +1,8 @@
 #pragma once
 
-// One slot of a teacher's, class's or room's week as the timetable screens paint it: the texts,
-// the colours in their order of precedence and the markers of the selected class lesson. Reads
-// the data and changes nothing.
+// One slot of a teacher's, class's or room's week as the timetable screens paint it: the colours
+// in their order of precedence and the markers of the selected class lesson (the texts:
+// tables/week_cells.h). Reads the data and changes nothing.
 
 #include <string>
 #include <vector>
@@ -56,16 +56,5 @@ SlotColours SlotColoursOf(const SchoolData& data, EntityKind kind, int entity_no
 // there, framed black when one is busy. The olive edge mark: the slot's class lesson is joint.
 void AddSlotMarkers(const SchoolData& data, EntityKind kind, int entity_no, int common_no, int d,
                     int h, screens::GridCell& cell);
-
-// The text lines of the slot: teacher: class text, lesson name, room name (a free slot with a pay
-// mark: the mark's category text); class: lesson short name and first teacher's short name, the
-// second line showing an out-of-lesson activity of the class instead; room: first class name,
-// lesson short name, first teacher's short name.
-std::vector<std::string> SlotLines(const SchoolData& data, EntityKind kind, int entity_no, int d,
-                                   int h);
-
-// The lesson a teacher teaches in a class lesson: LN(i) when the teacher is TN(i) and LN(i) >= 1,
-// else Le; the lesson's full name.
-std::string TeacherLessonName(const SchoolData& data, const CommonType& common, int teacher_no);
 
 }  // namespace orvanta

@@ -94,9 +94,10 @@ class TArrangeForm::WeekGridModel : public screens::GridModel {
     const TeacherType* teacher = data.teachers.Find(form_.teacher_no_);
     if (!teacher) return;
     PaintTeacherSlot(data, *teacher, row, column, cell);
+    // Only the class line of a lesson: the dialog shows where the teacher's lessons lie.
     const std::vector<std::string> lines =
         WeekCellLines(data, EntityKind::kTeacher, teacher->No, row, column);
-    if (!lines.empty()) cell.lines = {lines.front()};
+    if (teacher->Cm(row, column) > 0 && !lines.empty()) cell.lines = {lines.front()};
     cell.align = screens::GridAlign::kCenter;
   }
   void Changed() const { NotifyChanged(); }

@@ -29,19 +29,34 @@ std::string FirstRoomName(const SchoolData& data, const CommonType& common) {
   return TextOf(room, [](const RoomType& r) { return r.Room.Text(); });
 }
 
-std::vector<std::string> TeacherLines(const SchoolData& data, int teacher_no,
-                                      const CommonType& common) {
-  return {ClassText(data, common),
-          TextOf(TaughtLesson(data, common, teacher_no),
-                 [](const LessonType& lesson) { return lesson.Lesson.Text(); }),
-          FirstRoomName(data, common)};
+// A pay mark's category text: its short text, else its name.
+std::string PayMarkText(const SchoolData& data, int category) {
+  if (category < 1 || category > kPayCategories) return std::to_string(category);
+  const PayCategory& pay = data.pay_settings.categories(category);
+  const std::string short_text = pay.name3.Text();
+  return short_text.empty() ? pay.name2.Text() : short_text;
+}
+
+std::vector<std::string> TeacherLines(const SchoolData& data, const TeacherType& teacher, int d,
+                                      int h) {
+  if (const CommonType* common = data.commons.Find(teacher.Cm(d, h))) {
+    return {ClassText(data, *common), TaughtLessonName(data, *common, teacher.No),
+            FirstRoomName(data, *common)};
+  }
+  if (teacher.Dd(d, h) > 0) return {PayMarkText(data, teacher.Dd(d, h))};
+  return {};
 }
 
 std::vector<std::string> ClassLines(const SchoolData& data, const ClssType& clss, int d, int h) {
-  const CommonType* common = data.commons.Find(clss.Cm(d, h));
-  if (common) return {LessonShortName(data, common->Le), FirstTeacherShortName(data, *common)};
-  if (clss.Dd(d, h) > 0) return {std::string(), LessonShortName(data, clss.Dd(d, h))};
-  return {};
+  std::vector<std::string> lines;
+  if (const CommonType* common = data.commons.Find(clss.Cm(d, h))) {
+    lines = {LessonShortName(data, common->Le), FirstTeacherShortName(data, *common)};
+  }
+  if (clss.Dd(d, h) > 0) {
+    lines.resize(2);
+    lines[1] = LessonShortName(data, clss.Dd(d, h));
+  }
+  return lines;
 }
 
 std::vector<std::string> RoomLines(const SchoolData& data, const CommonType& common) {
@@ -60,13 +75,17 @@ const LessonType* TaughtLesson(const SchoolData& data, const CommonType& common,
   return data.lessons.Find(common.Le);
 }
 
+std::string TaughtLessonName(const SchoolData& data, const CommonType& common, int teacher_no) {
+  return TextOf(TaughtLesson(data, common, teacher_no),
+                [](const LessonType& lesson) { return lesson.Lesson.Text(); });
+}
+
 std::vector<std::string> WeekCellLines(const SchoolData& data, EntityKind kind, int entity_no,
                                        int d, int h) {
   switch (kind) {
     case EntityKind::kTeacher: {
       const TeacherType* teacher = data.teachers.Find(entity_no);
-      const CommonType* common = teacher ? data.commons.Find(teacher->Cm(d, h)) : nullptr;
-      return common ? TeacherLines(data, entity_no, *common) : std::vector<std::string>{};
+      return teacher ? TeacherLines(data, *teacher, d, h) : std::vector<std::string>{};
     }
     case EntityKind::kClass: {
       const ClssType* clss = data.classes.Find(entity_no);

@@ -53,6 +53,29 @@ TEST_F(ClassScreenTest, AJointLessonIsListedOncePerTeacherUnlessItHasAFixedPosit
   EXPECT_EQ(CommonRows(screen), (std::vector<std::pair<int, int>>{{joint_, first_teacher_}}));
 }
 
+// A teacher's and a room's list show a class lesson alike: classes, lesson, short name (bold when
+// teachers share it), weekly hours, the members of the other kind, the hours left.
+TEST_F(ClassScreenTest, TeacherAndRoomListsNameTheClassLessonsOtherMembers) {
+  const std::string lesson = s_.school.Lesson(s_.school.Common(joint_).Le).SLesson.Text();
+  const ListRow room_row = s_.Open(EntityKind::kRoom).room_screen().common_grid().rows().at(0);
+  EXPECT_EQ(room_row.no, joint_);
+  EXPECT_EQ(room_row.cells[0].lines.size(), 2u);
+  EXPECT_EQ(room_row.cells[2].lines, std::vector<std::string>{lesson});
+  EXPECT_TRUE(room_row.cells[2].bold);
+  EXPECT_EQ(room_row.cells[4].lines.size(), 2u);  // both teachers
+  EXPECT_EQ(room_row.cells[5].lines, std::vector<std::string>{"2"});
+  EXPECT_EQ(room_row.lines, 2);
+
+  const ListRow teacher_row =
+      s_.Open(EntityKind::kTeacher).teacher_screen().common_grid().rows().at(0);
+  EXPECT_EQ(teacher_row.no, joint_);
+  EXPECT_TRUE(teacher_row.cells[2].bold);
+  EXPECT_EQ(teacher_row.cells[3].lines, std::vector<std::string>{"2"});
+  EXPECT_EQ(teacher_row.cells[4].lines,
+            std::vector<std::string>{s_.school.Room(room_).Room.Text()});
+  EXPECT_EQ(teacher_row.lines, 2);
+}
+
 TEST_F(ClassScreenTest, F9PutsAndTakesTheActivityOnlyInAFreeSlot) {
   const int activity = s_.school.AddLesson(1);
   s_.school.Lesson(activity).Dr = false;

@@ -8,6 +8,7 @@
 #include "engine/hour_operations.h"
 #include "screens/week_grid.h"
 #include "screens/week_slot.h"
+#include "tables/week_cells.h"
 #include "support/school_builder.h"
 
 namespace orvanta::testing {
@@ -134,9 +135,9 @@ TEST(WeekColoursTest, ClassAndRoomWeeksUseTheirOwnGrids) {
   s.Place(s.c);
   EXPECT_EQ(SlotColoursOf(data, EntityKind::kClass, s.k1, s.c, 1, 1).background, kBlack);
   EXPECT_EQ(SlotColoursOf(data, EntityKind::kClass, s.k1, s.c, 1, 1).text, kYellow);
-  EXPECT_EQ(SlotLines(data, EntityKind::kClass, s.k1, 1, 2),
+  EXPECT_EQ(WeekCellLines(data, EntityKind::kClass, s.k1, 1, 2),
             (std::vector<std::string>{"", "L" + std::to_string(activity)}));
-  EXPECT_EQ(SlotLines(data, EntityKind::kTeacher, s.t, 1, 1),
+  EXPECT_EQ(WeekCellLines(data, EntityKind::kTeacher, s.t, 1, 1),
             (std::vector<std::string>{"C1", "L1", ""}));
 }
 
