@@ -23,7 +23,7 @@ struct DutyXlsxOptions {
 void RunDutyXlsx(CliContext& context, const DutyXlsxOptions& options) {
   CalendarDate date;
   if (!ParseDateText(options.week, date)) throw std::runtime_error(kDateTextMessage);
-  const DayCalendar calendar(output::Today(context.clock()));
+  const DayCalendar calendar(Today(context.clock()));
   const int day = calendar.IndexOf(date);
   if (day < 1 || day > kCalendarDays) throw std::runtime_error(kDutyWeekMessage);
   const output::DutyWorkbook built =

@@ -18,7 +18,7 @@ bool InCalendar(int day) { return day >= 1 && day <= kCalendarDays; }
 TDutyPrnForm::TDutyPrnForm(AppContext& app, int monday, output::XlsConverter& converter)
     : ModalScreen(app, kFormName, kCaption),
       converter_(converter),
-      calendar_(output::Today(app.clock)) {
+      calendar_(Today(app.clock)) {
   ShowWeekOf(monday);
 }
 
@@ -69,10 +69,10 @@ void TDutyPrnForm::CloseBtnClick() {
 }
 
 int RosterWeekMonday(const SchoolData& data, const Clock& clock) {
-  const DayCalendar calendar(output::Today(clock));
+  const DayCalendar calendar(Today(clock));
   const int stored = calendar.IndexOf(DateOfOptionDate(data.option.number1));
   if (data.option.number1 > 0 && InCalendar(stored)) return MondayOf(calendar, stored);
-  return MondayOf(calendar, calendar.IndexOf(output::Today(clock)));
+  return MondayOf(calendar, calendar.IndexOf(Today(clock)));
 }
 
 }  // namespace orvanta

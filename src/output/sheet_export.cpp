@@ -6,11 +6,6 @@
 
 namespace orvanta::output {
 
-CalendarDate Today(const Clock& clock) {
-  const LocalDateTime now = clock.Now();
-  return CalendarDate{now.year, now.month, now.day};
-}
-
 void SaveAndReport(AppContext& app, std::string_view form_name, const Workbook& workbook,
                    const std::string& fill_error, const std::filesystem::path& file,
                    XlsConverter& converter) {

@@ -29,8 +29,6 @@ using DateChoice = std::function<std::optional<CalendarDate>(const CalendarDate&
 // Called with the countdown after each step; the view shows it and runs pending window events.
 using ProgressShown = std::function<void(int counter)>;
 
-CalendarDate Today(const Clock& clock);
-
 // Saves workbook under file and shows "Aktarma tamamlandı.", or what went wrong: the reason the
 // file could not be written, or that filling stopped (fill_error) and what was filled was saved.
 // Logs the outcome under form_name.

@@ -51,11 +51,6 @@ bool IsSettingField(TProgExcForm::Field field) {
          field != TProgExcForm::Field::kDocumentNumber;
 }
 
-CalendarDate ExportDateOf(const Clock& clock) {
-  const LocalDateTime now = clock.Now();
-  return CalendarDate{now.year, now.month, now.day};
-}
-
 }  // namespace
 
 TProgExcForm::TProgExcForm(AppContext& app, int print_dialog_direction,
@@ -114,14 +109,14 @@ void TProgExcForm::PrintBtnClick(const SaveDialog& save_dialog, const ProgressSh
   const std::optional<std::filesystem::path> file = save_dialog ? save_dialog() : std::nullopt;
   if (!file) return;
   counter_ = output::TimetableExportSteps(app_.data);
-  texts_[FieldIndex(Field::kDocumentDate)] = output::ShortDateText(ExportDateOf(app_.clock));
+  texts_[FieldIndex(Field::kDocumentDate)] = output::ShortDateText(Today(app_.clock));
   if (progress) progress(counter_);
   Export(*file, progress);
 }
 
 void TProgExcForm::Export(const std::filesystem::path& file, const ProgressShown& progress) {
   const output::TimetableWorkbook built = output::BuildTimetableWorkbook(
-      app_.data, Choice(), ExportDateOf(app_.clock), [this, &progress] {
+      app_.data, Choice(), Today(app_.clock), [this, &progress] {
         counter_ = std::max(0, counter_ - 1);
         if (progress) progress(counter_);
       });

@@ -11,7 +11,7 @@ namespace orvanta {
 TYoklamaForm::TYoklamaForm(AppContext& app, output::XlsConverter& converter)
     : ModalScreen(app, kFormName, kCaption),
       converter_(converter),
-      date_text_(output::ShortDateText(output::Today(app.clock))),
+      date_text_(output::ShortDateText(Today(app.clock))),
       hours_(output::AttendanceHours(app.data)) {}
 
 int TYoklamaForm::weekday() const {
@@ -27,7 +27,7 @@ std::string TYoklamaForm::weekday_name() const {
 void TYoklamaForm::SpeedButton1Click(const output::DateChoice& choose) {
   LogClick("Tarih", "SpeedButton1");
   CalendarDate shown;
-  if (!ParseDateText(date_text_, shown)) shown = output::Today(app_.clock);
+  if (!ParseDateText(date_text_, shown)) shown = Today(app_.clock);
   const std::optional<CalendarDate> chosen = choose ? choose(shown) : std::nullopt;
   if (chosen) date_text_ = output::ShortDateText(*chosen);
 }
