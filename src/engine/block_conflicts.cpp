@@ -121,29 +121,6 @@ bool BlockConflicts::AddInWay(int common_no, int d, int x, std::vector<PlacedBlo
   return true;
 }
 
-bool BlockConflicts::FreeSlotBesides(int index, const PlacedBlock& block) {
-  const LessonView& view = lessons_[index];
-  const CommonType& common = *view.common;
-  for (const WeekSlot& at : OpenSlots(index, block.n)) {
-    if (at.d == block.d ? at.h == block.h : common.LTP(at.d) > 0) continue;
-    bool free = true;
-    for (const cm_type* grid : view.grids) {
-      for (int k = 0; k < block.n && free; ++k) {
-        const int other = (*grid)(at.d, at.h + k);
-        free = other == 0 || other == common.No;
-      }
-      if (!free) break;
-    }
-    if (free) return true;
-  }
-  return false;
-}
-
-bool BlockConflicts::Movable(const PlacedBlock& block) const {
-  const int index = IndexOf(block.common_no);
-  return index >= 0 && Movable(index, block.d, block.h, block.n);
-}
-
 bool BlockConflicts::Movable(int index, int d, int h, int n) const {
   if (h < 1 || n < 1 || h + n - 1 > kHours) return false;
   const uint32_t bits = HourBits(h, n);

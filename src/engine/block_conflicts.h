@@ -53,13 +53,6 @@ class BlockConflicts {
   // them may not be moved. REQUIRES: (d, h) is one of OpenSlots(index, n).
   bool InWay(int index, int n, int d, int h, std::vector<PlacedBlock>& in_way) const;
 
-  // Whether a placed block of the class lesson has another open slot of its length where no
-  // other block stands and the class lesson has no other block that day (the rules unjudged).
-  bool FreeSlotBesides(int index, const PlacedBlock& block);
-
-  // Whether the search may take the block out (see above).
-  bool Movable(const PlacedBlock& block) const;
-
   // The hours of the blocks InWay finds for the i-th of OpenSlots(index, n); -1 when one of them
   // may not be moved, or when the block itself stands there already (a move that changes
   // nothing). Up to date only when every change of the grids since the last call was told.
