@@ -70,11 +70,13 @@ int BlockConflicts::HoursInWay(int index, int n, size_t i) {
   if (current) return known.hours;
   known.at = ++clock_;
   known.hours = -1;
+  known.out.clear();
   if (!InWay(index, n, at.d, at.h, in_way_)) return known.hours;
   int hours = 0;
   for (const PlacedBlock& block : in_way_) {
     if (block == PlacedBlock{Lesson(index).No, at.d, at.h, n}) return known.hours;
     hours += block.n;
+    known.out.emplace_back(IndexOf(block.common_no), block.n);
   }
   known.hours = hours;
   return hours;

@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "data/school_data.h"
@@ -57,6 +58,11 @@ class BlockConflicts {
   // may not be moved, or when the block itself stands there already (a move that changes
   // nothing). Up to date only when every change of the grids since the last call was told.
   int HoursInWay(int index, int n, size_t i);
+  // The blocks behind the last answer of HoursInWay for the same pair, as (class lesson index,
+  // hours) pairs; meaningful only when that answer was not -1, until the next call.
+  const std::vector<std::pair<int, int>>& OutInWay(int index, int n, size_t i) const {
+    return lessons_[index].known[n][i].out;
+  }
   // A block was placed or taken out.
   void BlockChanged(const PlacedBlock& block);
   // The grids may have changed anywhere.
@@ -69,6 +75,7 @@ class BlockConflicts {
   struct Known {
     int64_t at = 0;  // the clock when it was worked out
     int hours = 0;
+    std::vector<std::pair<int, int>> out;
   };
   struct LessonView {
     const CommonType* common;
