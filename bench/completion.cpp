@@ -6,17 +6,19 @@
 // the result keeps every rule (check --rules) and invariant.
 //
 //   completion [--otomat-seconds S] [--complete-seconds S] [--sizes 12,24,...] [--why]
-//              [SCHOOL_DIR...]
+//              [--seed S] [SCHOOL_DIR...]
 //
 // --why lists, after each school, the class lessons left incomplete and those of them that
 // cannot be placed whole under the school's settings.
 //
 // Each run is bounded by processor time, as `--seconds` bounds it by the clock (a stopped Otomat
 // keeps what it placed); the completion gets six times as long above 3000 hours. Demo schools use
-// the seed of the autoplace benchmark; the completion uses seed 1.
+// the seed of the autoplace benchmark; the completion uses seed 1
+// unless --seed says otherwise.
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -50,6 +52,7 @@ struct Settings {
   bool why = false;  // --why: which unplaced hours cannot be placed at all
   int otomat_seconds = 10;
   int complete_seconds = 10;
+  uint64_t seed = 1;  // the completion's
   std::vector<int> sizes = {12, 24, 48, 96};
   std::vector<std::string> schools;
 };
@@ -120,7 +123,7 @@ void RunSchool(const std::string& name, SchoolData& data, const Settings& settin
   const int seconds = settings.complete_seconds * (total > 3000 ? 6 : 1);
   CpuBound complete_control(seconds);
   CompletionSearch completion(data, complete_control);
-  completion.Run(/*seed=*/1);
+  completion.Run(settings.seed);
   const Measured after_completion = Measure(data, complete_control.Seconds());
   const double completion_cpu = std::max(after_completion.seconds, 1e-3);
 
@@ -183,6 +186,8 @@ int main(int argc, char** argv) {
       settings.otomat_seconds = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--complete-seconds") == 0 && has_value) {
       settings.complete_seconds = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--seed") == 0 && has_value) {
+      settings.seed = std::strtoull(argv[++i], nullptr, 10);
     } else if (std::strcmp(argv[i], "--why") == 0) {
       settings.why = true;
     } else if (std::strcmp(argv[i], "--sizes") == 0 && has_value) {

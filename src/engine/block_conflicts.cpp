@@ -70,11 +70,13 @@ int BlockConflicts::HoursInWay(int index, int n, size_t i) {
   if (current) return known.hours;
   known.at = ++clock_;
   known.hours = -1;
+  known.out.clear();
   if (!InWay(index, n, at.d, at.h, in_way_)) return known.hours;
   int hours = 0;
   for (const PlacedBlock& block : in_way_) {
     if (block == PlacedBlock{Lesson(index).No, at.d, at.h, n}) return known.hours;
     hours += block.n;
+    known.out.emplace_back(IndexOf(block.common_no), block.n);
   }
   known.hours = hours;
   return hours;
@@ -119,29 +121,6 @@ bool BlockConflicts::AddInWay(int common_no, int d, int x, std::vector<PlacedBlo
   if (!Movable(index, d, block.h, block.n)) return false;
   in_way.push_back(block);
   return true;
-}
-
-bool BlockConflicts::FreeSlotBesides(int index, const PlacedBlock& block) {
-  const LessonView& view = lessons_[index];
-  const CommonType& common = *view.common;
-  for (const WeekSlot& at : OpenSlots(index, block.n)) {
-    if (at.d == block.d ? at.h == block.h : common.LTP(at.d) > 0) continue;
-    bool free = true;
-    for (const cm_type* grid : view.grids) {
-      for (int k = 0; k < block.n && free; ++k) {
-        const int other = (*grid)(at.d, at.h + k);
-        free = other == 0 || other == common.No;
-      }
-      if (!free) break;
-    }
-    if (free) return true;
-  }
-  return false;
-}
-
-bool BlockConflicts::Movable(const PlacedBlock& block) const {
-  const int index = IndexOf(block.common_no);
-  return index >= 0 && Movable(index, block.d, block.h, block.n);
 }
 
 bool BlockConflicts::Movable(int index, int d, int h, int n) const {

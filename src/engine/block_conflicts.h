@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "data/school_data.h"
@@ -53,17 +54,15 @@ class BlockConflicts {
   // them may not be moved. REQUIRES: (d, h) is one of OpenSlots(index, n).
   bool InWay(int index, int n, int d, int h, std::vector<PlacedBlock>& in_way) const;
 
-  // Whether a placed block of the class lesson has another open slot of its length where no
-  // other block stands and the class lesson has no other block that day (the rules unjudged).
-  bool FreeSlotBesides(int index, const PlacedBlock& block);
-
-  // Whether the search may take the block out (see above).
-  bool Movable(const PlacedBlock& block) const;
-
   // The hours of the blocks InWay finds for the i-th of OpenSlots(index, n); -1 when one of them
   // may not be moved, or when the block itself stands there already (a move that changes
   // nothing). Up to date only when every change of the grids since the last call was told.
   int HoursInWay(int index, int n, size_t i);
+  // The blocks behind the last answer of HoursInWay for the same pair, as (class lesson index,
+  // hours) pairs; meaningful only when that answer was not -1, until the next call.
+  const std::vector<std::pair<int, int>>& OutInWay(int index, int n, size_t i) const {
+    return lessons_[index].known[n][i].out;
+  }
   // A block was placed or taken out.
   void BlockChanged(const PlacedBlock& block);
   // The grids may have changed anywhere.
@@ -76,6 +75,7 @@ class BlockConflicts {
   struct Known {
     int64_t at = 0;  // the clock when it was worked out
     int hours = 0;
+    std::vector<std::pair<int, int>> out;
   };
   struct LessonView {
     const CommonType* common;

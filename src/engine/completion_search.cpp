@@ -45,6 +45,7 @@ void CompletionSearch::Prepare() {
 // The score and the next block lengths, worked out afresh.
 void CompletionSearch::Resync() {
   conflicts_->AllChanged();
+  waited_.assign(conflicts_->Count(), 0);
   gaps_of_.assign(kMaxRecords + 1, 0);
   next_length_.assign(conflicts_->Count(), -1);
   now_ = {0, 0};
@@ -101,6 +102,7 @@ void CompletionSearch::CollectCandidates() {
     const CommonType& common = conflicts_->Lesson(i);
     if (common.Pt >= common.Wl) continue;
     ++incomplete_;
+    ++waited_[i];
     if (next_length_[i] < 0) next_length_[i] = NextBlockLength(common);
     const int n = next_length_[i];
     if (n <= 0 || n > kHours) continue;
@@ -123,9 +125,13 @@ void CompletionSearch::AddCandidates(int index, int n) {
     if (hours_out < 0) continue;
     if (hours_out == 0 && !RulesHold(data_, common, n, at.d, at.h, phase_)) continue;
     const int hours_after = now_.unplaced + hours_out - n;
+    int64_t waited = -waited_[index] * n;
+    for (const auto& [other, hours] : conflicts_->OutInWay(index, n, i)) {
+      waited += waited_[other] * hours;
+    }
     const bool tabu =
         tabu_until_[TabuKey(index, at.d, at.h)] > moves_ && hours_after >= best_score_.unplaced;
-    candidates_.push_back({index, n, at, hours_after, tabu, false});
+    candidates_.push_back({index, n, at, hours_after, waited, tabu, false});
   }
 }
 
@@ -143,23 +149,27 @@ bool CompletionSearch::TryInTurn() {
   return false;
 }
 
-// The candidate not yet refused that leaves the fewest hours unplaced (among the ones not tabu
-// unless with_tabu); equal ones are chosen between at random.
+// The cheapest candidate not yet refused (among the ones not tabu unless with_tabu); equally
+// cheap ones are chosen between at random.
 std::optional<size_t> CompletionSearch::Cheapest(bool with_tabu) {
   std::optional<size_t> chosen;
   uint64_t ties = 0;
   for (size_t i = 0; i < candidates_.size(); ++i) {
     const Candidate& candidate = candidates_[i];
     if (candidate.refused || (candidate.tabu && !with_tabu)) continue;
-    if (!chosen || candidate.hours_after < candidates_[*chosen].hours_after) {
+    if (!chosen || Cheaper(candidate, candidates_[*chosen])) {
       chosen = i;
       ties = 1;
-    } else if (candidate.hours_after == candidates_[*chosen].hours_after &&
-               random_() % ++ties == 0) {
+    } else if (!Cheaper(candidates_[*chosen], candidate) && random_() % ++ties == 0) {
       chosen = i;
     }
   }
   return chosen;
+}
+
+// Fewer hours unplaced after it; then hours taken out that waited less (see waited_).
+bool CompletionSearch::Cheaper(const Candidate& a, const Candidate& b) {
+  return a.hours_after != b.hours_after ? a.hours_after < b.hours_after : a.waited < b.waited;
 }
 
 // Takes the blocks in the way out and places the block, when the rules allow it then; else

@@ -7,8 +7,11 @@
 // own), takes those blocks out and puts the block in; the blocks taken out are the unplaced
 // blocks of the next moves. Taken-out blocks may not go back to the slots they left for a while
 // (the tabu tenure grows with the class lessons left incomplete), unless that would leave fewer
-// hours unplaced than the best state; random choices among equally good moves spread it. After
-// a long while without a better state it goes back to the best one and goes on from there.
+// hours unplaced than the best state. Among moves that leave equally many hours unplaced it takes
+// the one whose hours taken out have waited least, and whose own block waited most, since the
+// last return to the best state (a wait counts the moves its class lesson began incomplete);
+// random choices among equally good moves spread it. After a long while without a better state
+// it goes back to the best one, with the waits cleared, and goes on from there.
 // The unplaced block of a class lesson is its next block; a divisible class lesson may also place
 // the longer half of it, as the automatic placement splits it.
 //
@@ -69,6 +72,7 @@ class CompletionSearch {
     int n;
     WeekSlot at;
     int hours_after;  // hours unplaced once it is made
+    int64_t waited;   // the waits of the hours taken out, less the block's own (see waited_)
     bool tabu;
     bool refused;  // the rules refused it this move
   };
@@ -79,6 +83,7 @@ class CompletionSearch {
   void CollectCandidates();
   void AddCandidates(int index, int n);
   std::optional<size_t> Cheapest(bool with_tabu);
+  static bool Cheaper(const Candidate& a, const Candidate& b);
   bool TryInTurn();
   bool Apply(const Candidate& candidate);
   void Record(const Candidate& candidate);
@@ -98,6 +103,9 @@ class CompletionSearch {
   std::vector<int64_t> tabu_until_;  // by TabuKey: the move until which a return is tabu
   std::vector<int> next_length_;     // by class lesson index: its next block, -1 until known
   std::vector<int> gaps_of_;         // by teacher No
+  // By class lesson index: the moves it began with hours to place since the last return to the
+  // best state.
+  std::vector<int64_t> waited_;
   Score now_{0, 0};
   int incomplete_ = 0;             // class lessons with hours to place
   std::vector<PlacedBlock> best_;  // the result: fewest hours unplaced, then fewest gaps
