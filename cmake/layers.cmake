@@ -30,6 +30,9 @@ function(orvanta_layer name)
     target_link_libraries(${target} PUBLIC orvanta_${dep})
   endforeach()
   target_link_libraries(${target} PUBLIC ${arg_LINK})
+  # A layer's sources share most of their headers: twice the default unit size parses them half
+  # as often.
+  set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE 16)
   if(arg_PRECOMPILE)
     target_precompile_headers(${target} PRIVATE ${arg_PRECOMPILE})
   endif()
