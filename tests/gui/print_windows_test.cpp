@@ -27,6 +27,7 @@
 namespace {
 
 using orvanta::gui_test::Click;
+using orvanta::gui_test::ClickShown;
 using orvanta::gui_test::Find;
 using orvanta::gui_test::Type;
 
@@ -70,14 +71,6 @@ struct DemoProgram {
   orvanta::gui_test::SilentLog log;
   orvanta::gui::DesktopProgram program;
 };
-
-// The timetable frame holds the buttons of all three screens; the teacher screen's are shown.
-void ClickShown(QDialog& dialog, const char* name) {
-  for (auto* button : dialog.findChildren<QPushButton*>(name)) {
-    if (button->isVisible()) return QTest::mouseClick(button, Qt::LeftButton);
-  }
-  QFAIL(name);
-}
 
 void ChooseRadio(QDialog& dialog, const char* group, const char* caption) {
   for (auto* button : Find<QGroupBox>(dialog, group)->findChildren<QRadioButton*>()) {

@@ -35,6 +35,15 @@ inline void Click(QWidget& window, const char* button) {
   QTest::mouseClick(Find<QPushButton>(window, button), Qt::LeftButton);
 }
 
+// Clicks the visible one of the buttons called name: the timetable frame holds the buttons of all
+// three timetable screens, and only the shown screen's are visible.
+inline void ClickShown(QWidget& window, const char* name) {
+  for (auto* button : window.findChildren<QPushButton*>(name)) {
+    if (button->isVisible()) return QTest::mouseClick(button, Qt::LeftButton);
+  }
+  QFAIL(name);
+}
+
 // Types text key by key, also letters QTest::keyClicks cannot (it knows only ASCII), so a name
 // field's Turkish upper-casing is what stores capitals.
 inline void Type(QWidget* field, const QString& text) {

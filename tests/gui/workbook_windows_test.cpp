@@ -35,6 +35,7 @@ namespace {
 using orvanta::gui_test::CellsHolding;
 using orvanta::gui_test::CellText;
 using orvanta::gui_test::Click;
+using orvanta::gui_test::ClickShown;
 using orvanta::gui_test::Find;
 using orvanta::gui_test::Type;
 
@@ -80,14 +81,6 @@ struct WorkbookDemo {
   orvanta::gui_test::SilentLog log;
   orvanta::gui::DesktopProgram program;
 };
-
-// The timetable frame holds the buttons of all three screens; only the shown screen's are visible.
-void ClickShown(QDialog& dialog, const char* name) {
-  for (auto* button : dialog.findChildren<QPushButton*>(name)) {
-    if (button->isVisible()) return QTest::mouseClick(button, Qt::LeftButton);
-  }
-  QFAIL(name);
-}
 
 // Answers the workbook save dialog with file, as a user typing its name would.
 void SaveAs(QDialog& dialog, const QString& file) {
