@@ -13,9 +13,9 @@ namespace orvanta::gui {
 
 namespace {
 
-void ConfigureLineEdit(const FieldSpec& spec, QLineEdit* edit) {
-  if (spec.capacity > 0) edit->setMaxLength(spec.capacity);
-  switch (spec.kind) {
+void ConfigureLineEdit(const FieldSpec& description, QLineEdit* edit) {
+  if (description.capacity > 0) edit->setMaxLength(description.capacity);
+  switch (description.kind) {
     case FieldKind::kName:
       MakeTurkishUpperField(edit);
       break;
@@ -32,21 +32,21 @@ void ConfigureLineEdit(const FieldSpec& spec, QLineEdit* edit) {
     case FieldKind::kCheck:
       break;
   }
-  edit->setReadOnly(spec.read_only);
+  edit->setReadOnly(description.read_only);
   // A value shown only is passed over by the cursor, so a dialog opens in its first typed field.
-  if (spec.read_only) edit->setFocusPolicy(Qt::NoFocus);
+  if (description.read_only) edit->setFocusPolicy(Qt::NoFocus);
 }
 
 // A field with choices is an editable combo box: its line edit is the field, and a choice taken
 // from the list counts as typed.
-QWidget* MakeComboBox(const FieldSpec& spec, QWidget* parent,
+QWidget* MakeComboBox(const FieldSpec& description, QWidget* parent,
                       const std::function<void(const std::string&)>& changed) {
   auto* combo = new QComboBox(parent);
   combo->setEditable(true);
   combo->setInsertPolicy(QComboBox::NoInsert);
-  for (const std::string& choice : spec.choices) combo->addItem(QString::fromStdString(choice));
+  for (const std::string& choice : description.choices) combo->addItem(QString::fromStdString(choice));
   combo->setCurrentIndex(-1);
-  ConfigureLineEdit(spec, combo->lineEdit());
+  ConfigureLineEdit(description, combo->lineEdit());
   QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, parent,
                    [changed](const QString& text) { changed(text.toStdString()); });
   QObject::connect(combo, &QComboBox::textActivated, parent,
@@ -54,10 +54,10 @@ QWidget* MakeComboBox(const FieldSpec& spec, QWidget* parent,
   return combo;
 }
 
-QWidget* MakeLineEdit(const FieldSpec& spec, QWidget* parent,
+QWidget* MakeLineEdit(const FieldSpec& description, QWidget* parent,
                       const std::function<void(const std::string&)>& changed) {
   auto* edit = new QLineEdit(parent);
-  ConfigureLineEdit(spec, edit);
+  ConfigureLineEdit(description, edit);
   QObject::connect(edit, &QLineEdit::textEdited, parent,
                    [changed](const QString& text) { changed(text.toStdString()); });
   return edit;
@@ -67,21 +67,21 @@ QWidget* MakeLineEdit(const FieldSpec& spec, QWidget* parent,
 
 FieldWidgets::FieldWidgets(const FieldSet& fields, QWidget* parent, Changed changed) {
   for (int i = 0; i < fields.Count(); ++i) {
-    const FieldSpec& spec = fields.Spec(i);
-    const QString label = QString::fromStdString(spec.label);
+    const FieldSpec& description = fields.Spec(i);
+    const QString label = QString::fromStdString(description.label);
     QWidget* widget = nullptr;
-    if (spec.kind == FieldKind::kCheck) {
+    if (description.kind == FieldKind::kCheck) {
       auto* box = new QCheckBox(label, parent);
       QObject::connect(box, &QCheckBox::clicked, parent,
                        [changed, i](bool checked) { changed(i, checked ? "1" : ""); });
       widget = box;
     } else {
       const auto typed = [changed, i](const std::string& text) { changed(i, text); };
-      widget = spec.choices.empty() ? MakeLineEdit(spec, parent, typed)
-                                    : MakeComboBox(spec, parent, typed);
-      if (spec.width > 0) widget->setFixedWidth(spec.width);
+      widget = description.choices.empty() ? MakeLineEdit(description, parent, typed)
+                                    : MakeComboBox(description, parent, typed);
+      if (description.width > 0) widget->setFixedWidth(description.width);
     }
-    widget->setObjectName(QString::fromStdString(spec.component));
+    widget->setObjectName(QString::fromStdString(description.component));
     widgets_.push_back(widget);
     labels_.push_back(label);
   }

@@ -15,9 +15,9 @@ const char* const kPayDayChoices[5] = {"Pazartesi", "Salı", "Çarşamba", "Per�
 namespace {
 
 FieldSpec DayField(const char* label, const char* component) {
-  FieldSpec spec{label, component, FieldKind::kText, 0, false, false, 120, {}};
-  spec.choices.assign(std::begin(kPayDayChoices), std::end(kPayDayChoices));
-  return spec;
+  FieldSpec description{label, component, FieldKind::kText, 0, false, false, 120, {}};
+  description.choices.assign(std::begin(kPayDayChoices), std::end(kPayDayChoices));
+  return description;
 }
 
 std::string DayText(int32_t day) { return day >= 0 && day < 5 ? kPayDayChoices[day] : ""; }
