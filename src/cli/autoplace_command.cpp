@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <iomanip>
 #include <iostream>
@@ -10,6 +11,7 @@
 #include "data/program_set_io.h"
 #include "engine/auto_placement.h"
 #include "engine/completion_search.h"
+#include "engine/day_shortage.h"
 
 namespace orvanta::cli {
 namespace {
@@ -40,7 +42,8 @@ void RunAutoplace(CliContext& context, const AutoplaceOptions& options) {
   BoundedRun control(data, options.seconds, std::cerr, StandardErrorIsTerminal());
   const auto start = std::chrono::steady_clock::now();
   InstallStopSignals();
-  const RunResult result = RunEngine(data, control, options);
+  RunResult result = RunEngine(data, control, options);
+  result.details = DayShortageReport(data);
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
   control.Finish();
   SaveAll(data);
@@ -48,6 +51,11 @@ void RunAutoplace(CliContext& context, const AutoplaceOptions& options) {
   std::cout << result.message << "\n";
   PrintSummary(std::cout, SummarisePlacement(data));
   std::cout << "Süre: " << std::fixed << std::setprecision(2) << elapsed.count() << " sn\n";
+  std::cout << result.details;
+  const std::vector<DayShortage> shortages = FindDayShortages(data);
+  if (std::ranges::any_of(shortages, &DayShortage::fits_with_one_plus_one)) {
+    std::cout << "Komut satırında: orvanta-cli placement-settings --set 5=E\n";
+  }
   if (const int exit_code = ReportStop(control); exit_code != 0) {
     throw CLI::RuntimeError(exit_code);
   }

@@ -13,6 +13,7 @@ void AddAllCommands(CLI::App& app, CliContext& context) {
   AddCheckCommand(app, context);
   AddArrangeCommand(app, context);
   AddAutoplaceCommand(app, context);
+  AddPlacementSettingsCommand(app, context);
   AddBoardCommand(app, context);
   AddNetCommand(app, context);
   AddJsonExportCommand(app, context);

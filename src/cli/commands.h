@@ -36,5 +36,6 @@ void AddPaySnapshotCommand(CLI::App& app, CliContext& context);
 void AddPayMarkCommands(CLI::App& app, CliContext& context);
 void AddAttendanceCommand(CLI::App& app, CliContext& context);
 void AddDutyXlsxCommand(CLI::App& app, CliContext& context);
+void AddPlacementSettingsCommand(CLI::App& app, CliContext& context);
 
 }  // namespace orvanta::cli

@@ -21,6 +21,7 @@ namespace orvanta {
 struct RunResult {
   int remaining = 0;    // hours left unplaced in the whole program set ("Kalan")
   std::string message;  // "Yerleşmeyen  7  Kaldı" or "Yerleşmeyen Ders Kalmadı !"
+  std::string details;  // shown under the message, when a run can say why hours are left
 };
 
 // The result message for the hours left unplaced.

@@ -5,6 +5,7 @@
 #include "definitions/special_settings.h"
 #include "engine/class_lesson_members.h"
 #include "engine/completion_search.h"
+#include "engine/day_shortage.h"
 #include "engine/elapsed_time.h"
 #include "engine/hour_operations.h"
 #include "engine/member_edits.h"
@@ -270,7 +271,9 @@ void TTeDisForm::CompleteBtnClick() {
   completing_ = true;
   RunAutomatic("CompleteBtn", [this] {
     CompletionSearch completion(app_.data, *this);
-    return completion.Run(kCompleteSeed);
+    RunResult result = completion.Run(kCompleteSeed);
+    result.details = DayShortageReport(app_.data);
+    return result;
   });
 }
 

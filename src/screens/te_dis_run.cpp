@@ -40,7 +40,8 @@ void TTeDisForm::RunAutomatic(const char* component, const Run& run) {
                  result.message + " (" + std::to_string(slices_.yields) + " ara, en uzun " +
                      std::to_string(static_cast<int>(slices_.longest_ms)) + " ms)");
   Refresh();
-  app_.ui.ShowMessage(result.message);
+  app_.ui.ShowMessage(result.details.empty() ? result.message
+                                             : result.message + "\n\n" + result.details);
 }
 
 RunCommand TTeDisForm::ProcessPendingInput() {

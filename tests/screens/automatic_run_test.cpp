@@ -143,5 +143,32 @@ TEST_F(CompletionRunTest, DurdurEndsTamamlaAtOnceKeepingTheBestItReached) {
   ExpectIdleWithItsResult();
 }
 
+// A class lesson whose teacher is open on fewer days than it has blocks: after "Tamamla" the
+// message says why its hours are left, under the result.
+TEST_F(AutomaticRunTest, TamamlaSaysWhichLessonsCannotGetADayForEachBlock) {
+  SchoolData& data = s_.school.data();
+  const CommonType* starved = nullptr;
+  for (const CommonType& common : data.commons) {
+    if (common.Pt == 0 && common.TX > 0 && common.LF(3) > 0) {
+      starved = &common;
+      break;
+    }
+  }
+  ASSERT_NE(starved, nullptr) << "the demo has a lesson of three blocks";
+  TeacherType& teacher = *data.teachers.Find(starved->TN(1));
+  for (int d = 3; d <= kDays; ++d) {
+    for (int h = 1; h <= kHours; ++h) teacher.Mv(d, h) = false;
+  }
+  screen_->process_input = [&] { screen_->StopBtnClick(); };
+  screen_->CompleteBtnClick();
+  const std::string message = s_.ui.Messages().back();
+  const std::string result =
+      "Yerleşmeyen  " + std::to_string(screen_->totals().remaining()) + "  Kaldı";
+  EXPECT_EQ(message.substr(0, result.size() + 2), result + "\n\n") << message;
+  EXPECT_NE(message.find("Bu dersler otomatik yerleştirmeyle tamamlanamaz"), std::string::npos);
+  EXPECT_NE(message.find("üyelerinin birlikte açık olduğu 2 gün var"), std::string::npos)
+      << message;
+}
+
 }  // namespace
 }  // namespace orvanta::testing
