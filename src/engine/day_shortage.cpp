@@ -82,7 +82,7 @@ std::string DayShortageReport(const SchoolData& data) {
   }
   if (one_plus_one_helps) {
     report +=
-        "\"Ayarlar\"daki 5. soru (\"Bir ders 2 biçiminde dagitiliyorsa bu dersin (1 + 1) "
+        "\n\"Ayarlar\"daki 5. soru (\"Bir ders 2 biçiminde dagitiliyorsa bu dersin (1 + 1) "
         "biçiminde bölünmesine izin verilsin mi?\") \"E\" olursa, \"1 + 1 ile sığar\" denen "
         "derslerin tek saatlik iki bloğu aynı güne yan yana gelebilir.\n";
   }

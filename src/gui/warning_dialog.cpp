@@ -1,7 +1,12 @@
 #include "gui/warning_dialog.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -9,13 +14,43 @@
 #include "gui/button_row.h"
 
 namespace orvanta::gui {
+namespace {
+
+constexpr int kUsualWidth = 420;
+constexpr int kUsualHeight = 190;
+// Room around the text: the dialog's and the text area's margins, a scroll bar, the buttons.
+constexpr int kTextMarginWidth = 60;
+constexpr int kTextMarginHeight = 110;
+
+// A long message (a run's reasons, a list of problems) gets room to be read without scrolling,
+// up to most of the screen; a short one keeps the usual size.
+QSize SizeFor(const QString& text, const QFont& font, const QWidget* parent) {
+  const QFontMetrics metrics(font);
+  const QStringList lines = text.split('\n');
+  int widest = 0;
+  for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+  const QScreen* screen = parent != nullptr && parent->screen() != nullptr
+                              ? parent->screen()
+                              : QGuiApplication::primaryScreen();
+  const QSize most = screen != nullptr ? screen->availableGeometry().size() * 4 / 5
+                                       : QSize(kUsualWidth, kUsualHeight);
+  const int width = std::max(kUsualWidth, std::min(widest + kTextMarginWidth, most.width()));
+  // Lines wider than that wrap; words do not break, so count a wrapped line generously.
+  const int text_width = (width - kTextMarginWidth) * 9 / 10;
+  int rows = 0;
+  for (const QString& line : lines) {
+    rows += std::max(1, (metrics.horizontalAdvance(line) + text_width - 1) / text_width);
+  }
+  const int height = rows * metrics.lineSpacing() + kTextMarginHeight;
+  return {width, std::max(kUsualHeight, std::min(height, most.height()))};
+}
+
+}  // namespace
 
 WarningDialog::WarningDialog(TWarningForm& model, QWidget* parent)
     : QDialog(parent), model_(model) {
   setObjectName(TWarningForm::kFormName);
   setWindowTitle(TWarningForm::kCaption);
-  resize(420, 190);
-
   auto* text = new QPlainTextEdit(QString::fromStdString(model.text()), this);
   text->setObjectName("Memo1");
   text->setReadOnly(true);
@@ -24,6 +59,7 @@ WarningDialog::WarningDialog(TWarningForm& model, QWidget* parent)
   font.setPointSizeF(font.pointSizeF() * 1.2);
   font.setBold(true);
   text->setFont(font);
+  resize(SizeFor(text->toPlainText(), font, parent));
 
   auto* ok = new QPushButton("Tamam", this);
   ok->setObjectName("OkBtn");
