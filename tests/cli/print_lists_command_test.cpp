@@ -1,25 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <memory>
-
 #include "cli/command_runner.h"
+#include "cli/pdf_text.h"
 #include "support/temp_dir.h"
 
 namespace orvanta::testing {
 namespace {
-
-// The text of a PDF as poppler's pdftotext reads it, page breaks as form feeds; empty when the
-// reader fails.
-std::string ListsPdfText(const std::filesystem::path& pdf) {
-  const std::string command = "pdftotext -layout '" + pdf.string() + "' - 2>/dev/null";
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  if (!pipe) return {};
-  std::string text;
-  char buffer[4096];
-  while (size_t n = fread(buffer, 1, sizeof buffer, pipe.get())) text.append(buffer, n);
-  return text;
-}
 
 // A demo school of four classes; the lists need no timetable.
 class PrintListsCommandTest : public ::testing::Test {
@@ -42,7 +28,7 @@ class PrintListsCommandTest : public ::testing::Test {
     const auto pdf = root_.path() / (std::string("liste") + type + ".pdf");
     const CommandResult printed = RunInRoot({"print", type, "--pdf", pdf.string()});
     EXPECT_EQ(printed.exit_code, 0) << type << " " << printed.err;
-    return ListsPdfText(pdf);
+    return PdfToText(pdf);
   }
 
   TempDir root_;
