@@ -34,15 +34,6 @@ std::string FirstLine(const std::string& text) {
   return text.substr(0, text.find_first_of("\r\n"));
 }
 
-void EmptyLists(SchoolData& data) {
-  data.lessons.Clear();
-  data.classes.Clear();
-  data.rooms.Clear();
-  data.teachers.Clear();
-  data.commons.Clear();
-  data.duties.Clear();
-}
-
 }  // namespace
 
 LegacyRestoreResult RestoreLegacyPayload(SchoolData& data, const std::filesystem::path& payload,
@@ -57,7 +48,7 @@ LegacyRestoreResult RestoreLegacyPayload(SchoolData& data, const std::filesystem
     if (line.empty()) throw std::runtime_error("Yedeğin ilk satırı boş.");
     if (!LooksLikeLegacyText(line)) throw std::runtime_error("Yedek eski metin biçiminde değil.");
     result.step = "x1.13";
-    EmptyLists(data);
+    EmptySetLists(data);
     result.step = "x1.14";
     ReadLegacyText(data, line);
     RecountAll(data);

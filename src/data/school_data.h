@@ -49,4 +49,15 @@ struct SchoolData {
 // open failed) the lists hold nothing that belongs in any file.
 inline bool SetIsOpen(const SchoolData& data) { return !data.set_folder.empty(); }
 
+// Empties the six record lists of the open set (the program list stays), as before the set's
+// records are replaced as a whole.
+inline void EmptySetLists(SchoolData& data) {
+  data.lessons.Clear();
+  data.classes.Clear();
+  data.rooms.Clear();
+  data.teachers.Clear();
+  data.commons.Clear();
+  data.duties.Clear();
+}
+
 }  // namespace orvanta

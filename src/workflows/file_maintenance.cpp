@@ -131,12 +131,7 @@ void DeleteElectives(SchoolData& data) {
 }
 
 void EraseAll(SchoolData& data) {
-  data.lessons.Clear();
-  data.classes.Clear();
-  data.rooms.Clear();
-  data.teachers.Clear();
-  data.commons.Clear();
-  data.duties.Clear();
+  EmptySetLists(data);
   data.option.last_backup_name().Clear();
 }
 
