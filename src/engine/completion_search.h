@@ -38,6 +38,7 @@
 #include "data/school_data.h"
 #include "engine/auto_placement.h"
 #include "engine/block_conflicts.h"
+#include "engine/completion_options.h"
 #include "engine/placement_journal.h"
 #include "engine/placement_rules.h"
 #include "engine/run_control.h"
@@ -67,22 +68,27 @@ class CompletionSearch {
       return unplaced != other.unplaced ? unplaced < other.unplaced : gaps < other.gaps;
     }
   };
-  struct Candidate {
+  // A block to place: the next block of a class lesson, or the longer half of it.
+  struct Pending {
     int index;  // the class lesson, as BlockConflicts numbers it
     int n;
+  };
+  struct Candidate {
+    Pending block;
+    int slot;  // into BlockConflicts::OpenSlots
     WeekSlot at;
     int hours_after;  // hours unplaced once it is made
     int64_t waited;   // the waits of the hours taken out, less the block's own (see waited_)
-    bool tabu;
-    bool refused;  // the rules refused it this move
   };
 
   void Prepare();
   void Resync();
   bool Step();
-  void CollectCandidates();
-  void AddCandidates(int index, int n);
-  std::optional<size_t> Cheapest(bool with_tabu);
+  void CollectPending();
+  std::optional<int> FewestAfter(bool with_tabu);
+  std::optional<Candidate> Cheapest(bool with_tabu);
+  bool Allowed(const Pending& block, const SlotOption& option, bool with_tabu);
+  Candidate Weigh(const Pending& block, const SlotOption& option);
   static bool Cheaper(const Candidate& a, const Candidate& b);
   bool TryInTurn();
   bool Apply(const Candidate& candidate);
@@ -98,7 +104,9 @@ class CompletionSearch {
   SearchPhase phase_{2, 2};
   std::mt19937_64 random_;
   std::optional<BlockConflicts> conflicts_;
-  std::vector<Candidate> candidates_;
+  std::optional<CompletionOptions> options_;
+  std::vector<Pending> pending_;     // this move's blocks to place
+  std::vector<Candidate> refused_;   // this move's candidates the rules refused
   std::vector<PlacedBlock> in_way_;  // the blocks standing in a candidate's slots
   std::vector<int64_t> tabu_until_;  // by TabuKey: the move until which a return is tabu
   std::vector<int> next_length_;     // by class lesson index: its next block, -1 until known
