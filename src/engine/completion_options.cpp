@@ -32,8 +32,8 @@ void CompletionOptions::WorkOut(int index, int n, std::vector<SlotOption>& optio
     if (hours_out == 0 && !RulesHold(data_, common, n, slots[i].d, slots[i].h, phase_)) continue;
     options.push_back({static_cast<int>(i), hours_out});
   }
-  std::stable_sort(options.begin(), options.end(), [](const SlotOption& a, const SlotOption& b) {
-    return a.hours_out < b.hours_out;
+  std::sort(options.begin(), options.end(), [](const SlotOption& a, const SlotOption& b) {
+    return a.hours_out != b.hours_out ? a.hours_out < b.hours_out : a.slot < b.slot;
   });
 }
 

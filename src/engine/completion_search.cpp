@@ -50,9 +50,11 @@ void CompletionSearch::Resync() {
   gaps_of_.assign(kMaxRecords + 1, 0);
   next_length_.assign(conflicts_->Count(), -1);
   now_ = {0, 0};
+  incomplete_.clear();
   for (int i = 0; i < conflicts_->Count(); ++i) {
     const CommonType& common = conflicts_->Lesson(i);
     now_.unplaced += std::max(common.Wl - common.Pt, 0);
+    if (common.Pt < common.Wl) incomplete_.push_back(i);
   }
   for (const TeacherType& teacher : data_.teachers) {
     gaps_of_[teacher.No] = GapCount(teacher, DaysInUse(data_));
@@ -99,11 +101,8 @@ bool CompletionSearch::Step() {
 void CompletionSearch::CollectPending() {
   pending_.clear();
   refused_.clear();
-  incomplete_ = 0;
-  for (int i = 0; i < conflicts_->Count(); ++i) {
+  for (const int i : incomplete_) {
     const CommonType& common = conflicts_->Lesson(i);
-    if (common.Pt >= common.Wl) continue;
-    ++incomplete_;
     ++waited_[i];
     if (next_length_[i] < 0) next_length_[i] = NextBlockLength(common);
     const int n = next_length_[i];
@@ -222,20 +221,29 @@ bool CompletionSearch::Apply(const Candidate& candidate) {
 // After a move: the slots the blocks in the way left are tabu to them for a while, and the
 // score and the remembered conflicts follow the change.
 void CompletionSearch::Record(const Candidate& candidate) {
-  const int64_t tenure = static_cast<int64_t>(kTenurePerIncomplete * incomplete_) +
+  const int64_t tenure = static_cast<int64_t>(kTenurePerIncomplete * incomplete_.size()) +
                          static_cast<int64_t>(random_() % kTenureSpread);
   for (const PlacedBlock& block : in_way_) {
     const int index = conflicts_->IndexOf(block.common_no);
     tabu_until_[TabuKey(index, block.d, block.h)] = moves_ + tenure;
     next_length_[index] = -1;
+    Relist(index);
     conflicts_->BlockChanged(block);
     RefreshGaps(conflicts_->Lesson(index));
   }
   const CommonType& common = conflicts_->Lesson(candidate.block.index);
   conflicts_->BlockChanged({common.No, candidate.at.d, candidate.at.h, candidate.block.n});
   next_length_[candidate.block.index] = -1;
+  Relist(candidate.block.index);
   RefreshGaps(common);
   now_.unplaced = candidate.hours_after;
+}
+
+void CompletionSearch::Relist(int index) {
+  const CommonType& common = conflicts_->Lesson(index);
+  const auto listed = std::find(incomplete_.begin(), incomplete_.end(), index);
+  if (common.Pt < common.Wl && listed == incomplete_.end()) incomplete_.push_back(index);
+  if (common.Pt >= common.Wl && listed != incomplete_.end()) incomplete_.erase(listed);
 }
 
 void CompletionSearch::RefreshGaps(const CommonType& common) {

@@ -93,6 +93,7 @@ class CompletionSearch {
   bool TryInTurn();
   bool Apply(const Candidate& candidate);
   void Record(const Candidate& candidate);
+  void Relist(int index);
   void RefreshGaps(const CommonType& common);
   bool KeepIfBest();
   void RestoreState(const std::vector<PlacedBlock>& state);
@@ -115,7 +116,7 @@ class CompletionSearch {
   // best state.
   std::vector<int64_t> waited_;
   Score now_{0, 0};
-  int incomplete_ = 0;             // class lessons with hours to place
+  std::vector<int> incomplete_;    // the class lessons with hours to place, by index
   std::vector<PlacedBlock> best_;  // the result: fewest hours unplaced, then fewest gaps
   Score best_score_{0, 0};
   int64_t moves_ = 0;
