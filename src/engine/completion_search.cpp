@@ -20,10 +20,18 @@ namespace {
 // to place, plus a random 0 .. kTenureSpread - 1 moves.
 constexpr double kTenurePerIncomplete = 0.6;
 constexpr uint64_t kTenureSpread = 10;
+// Moves for which a class lesson just placed may not be taken out again, so that the next moves
+// do not simply undo the last ones.
+constexpr int64_t kKeepTenure = 5;
 // Moves without a new best state before the search goes back to the best state and goes on
 // from there: the chains drift away from it, and on a nearly complete week the few hours left
 // are found near it.
 constexpr int64_t kPatience = 2000;
+// At each return to the best state, this many blocks near the incomplete class lessons are taken
+// out, one more at every return without a new best state, so that the search leaves the best
+// state's basin by a different way each time.
+constexpr int kKickFirst = 1;
+constexpr int kKickLast = 8;
 
 }  // namespace
 
@@ -38,6 +46,7 @@ void CompletionSearch::Prepare() {
   conflicts_.emplace(data_);
   options_.emplace(data_, *conflicts_, phase_);
   tabu_until_.assign(static_cast<size_t>(conflicts_->Count()) * kDays * kHours, 0);
+  kept_until_.assign(conflicts_->Count(), 0);
   Resync();
   moves_ = 0;
   candidates_weighed_ = 0;
@@ -71,6 +80,7 @@ RunResult CompletionSearch::Run(uint64_t seed, int64_t move_bound) {
   best_ = conflicts_->PlacedBlocks();
   int64_t since_best = 0;
   int returns = 0;
+  int kick = kKickFirst;
   while (best_score_.unplaced > 0 && moves_ < move_bound) {
     if (control_.ProcessPendingInput() == RunCommand::kStop) break;
     ++moves_;
@@ -78,11 +88,18 @@ RunResult CompletionSearch::Run(uint64_t seed, int64_t move_bound) {
     if (since_best >= kPatience) {
       RestoreState(best_);
       Resync();
+      Perturb(kick);
+      kick = std::min(kick + 1, kKickLast);
       since_best = 0;
       control_.LevelChanged(++returns);
     }
     if (!Step()) break;
-    since_best = KeepIfBest() ? 0 : since_best + 1;
+    if (KeepIfBest()) {
+      since_best = 0;
+      kick = kKickFirst;
+    } else {
+      ++since_best;
+    }
   }
   RestoreState(best_);
   RunResult result;
@@ -178,10 +195,13 @@ bool CompletionSearch::Allowed(const Pending& block, const SlotOption& option, b
       return false;
     }
   }
-  if (with_tabu) return true;
+  if (with_tabu || now_.unplaced + option.hours_out - block.n < best_score_.unplaced) return true;
   const WeekSlot at = conflicts_->OpenSlots(block.index, block.n)[option.slot];
-  return tabu_until_[TabuKey(block.index, at.d, at.h)] <= moves_ ||
-         now_.unplaced + option.hours_out - block.n < best_score_.unplaced;
+  if (tabu_until_[TabuKey(block.index, at.d, at.h)] > moves_) return false;
+  for (const auto& [other, hours] : conflicts_->OutInWay(block.index, block.n, option.slot)) {
+    if (kept_until_[other] > moves_) return false;
+  }
+  return true;
 }
 
 CompletionSearch::Candidate CompletionSearch::Weigh(const Pending& block,
@@ -221,22 +241,52 @@ bool CompletionSearch::Apply(const Candidate& candidate) {
 // After a move: the slots the blocks in the way left are tabu to them for a while, and the
 // score and the remembered conflicts follow the change.
 void CompletionSearch::Record(const Candidate& candidate) {
-  const int64_t tenure = static_cast<int64_t>(kTenurePerIncomplete * incomplete_.size()) +
-                         static_cast<int64_t>(random_() % kTenureSpread);
-  for (const PlacedBlock& block : in_way_) {
-    const int index = conflicts_->IndexOf(block.common_no);
-    tabu_until_[TabuKey(index, block.d, block.h)] = moves_ + tenure;
-    next_length_[index] = -1;
-    Relist(index);
-    conflicts_->BlockChanged(block);
-    RefreshGaps(conflicts_->Lesson(index));
-  }
+  const int64_t tenure = Tenure();
+  for (const PlacedBlock& block : in_way_) TakenOut(block, tenure);
   const CommonType& common = conflicts_->Lesson(candidate.block.index);
   conflicts_->BlockChanged({common.No, candidate.at.d, candidate.at.h, candidate.block.n});
   next_length_[candidate.block.index] = -1;
+  kept_until_[candidate.block.index] = moves_ + kKeepTenure;
   Relist(candidate.block.index);
   RefreshGaps(common);
   now_.unplaced = candidate.hours_after;
+}
+
+int64_t CompletionSearch::Tenure() {
+  return static_cast<int64_t>(kTenurePerIncomplete * incomplete_.size()) +
+         static_cast<int64_t>(random_() % kTenureSpread);
+}
+
+// The slot a block left is tabu to it for a while.
+void CompletionSearch::TakenOut(const PlacedBlock& block, int64_t tenure) {
+  const int index = conflicts_->IndexOf(block.common_no);
+  tabu_until_[TabuKey(index, block.d, block.h)] = moves_ + tenure;
+  next_length_[index] = -1;
+  Relist(index);
+  conflicts_->BlockChanged(block);
+  RefreshGaps(conflicts_->Lesson(index));
+}
+
+// Takes out count movable blocks, chosen at random among the ones that share a member with a
+// class lesson left incomplete.
+void CompletionSearch::Perturb(int count) {
+  std::vector<PlacedBlock> near;
+  for (const PlacedBlock& block : conflicts_->PlacedBlocks()) {
+    const int index = conflicts_->IndexOf(block.common_no);
+    if (conflicts_->MayMove(block) &&
+        std::any_of(incomplete_.begin(), incomplete_.end(),
+                    [&](int other) { return conflicts_->ShareMember(index, other); })) {
+      near.push_back(block);
+    }
+  }
+  const int64_t tenure = Tenure();
+  for (size_t k = 0; k < near.size() && k < static_cast<size_t>(count); ++k) {
+    std::swap(near[k], near[k + random_() % (near.size() - k)]);
+    const PlacedBlock& block = near[k];
+    if (!RemoveBlock(data_, run_, block.common_no, block.d, block.h, block.n)) continue;
+    TakenOut(block, tenure);
+    now_.unplaced += block.n;
+  }
 }
 
 void CompletionSearch::Relist(int index) {

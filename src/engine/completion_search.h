@@ -93,6 +93,9 @@ class CompletionSearch {
   bool TryInTurn();
   bool Apply(const Candidate& candidate);
   void Record(const Candidate& candidate);
+  void Perturb(int count);
+  void TakenOut(const PlacedBlock& block, int64_t tenure);
+  int64_t Tenure();
   void Relist(int index);
   void RefreshGaps(const CommonType& common);
   bool KeepIfBest();
@@ -110,6 +113,7 @@ class CompletionSearch {
   std::vector<Candidate> refused_;   // this move's candidates the rules refused
   std::vector<PlacedBlock> in_way_;  // the blocks standing in a candidate's slots
   std::vector<int64_t> tabu_until_;  // by TabuKey: the move until which a return is tabu
+  std::vector<int64_t> kept_until_;  // by class lesson index: the move until which it stays in
   std::vector<int> next_length_;     // by class lesson index: its next block, -1 until known
   std::vector<int> gaps_of_;         // by teacher No
   // By class lesson index: the moves it began with hours to place since the last return to the
