@@ -30,8 +30,8 @@ constexpr int64_t kPatience = 2000;
 // At each return to the best state, this many blocks near the incomplete class lessons are taken
 // out, one more at every return without a new best state, so that the search leaves the best
 // state's basin by a different way each time.
-constexpr int kKickFirst = 1;
-constexpr int kKickLast = 8;
+constexpr int kKickFirst = 2;
+constexpr int kKickLast = 16;
 
 }  // namespace
 
