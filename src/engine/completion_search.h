@@ -31,6 +31,7 @@
 // returns to it.
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <random>
 #include <vector>
@@ -47,7 +48,11 @@ namespace orvanta {
 
 class CompletionSearch {
  public:
+  // The move bound ends a run that nothing else ends: the screen's run has no time limit, and on
+  // a school whose hours cannot all be placed it would otherwise go on until "Durdur". A run
+  // bounded by time passes kNoMoveBound: moves made after the default bound still find hours.
   static constexpr int64_t kDefaultMoveBound = 5'000'000;
+  static constexpr int64_t kNoMoveBound = std::numeric_limits<int64_t>::max();
 
   CompletionSearch(SchoolData& data, RunControl& control);
   CompletionSearch(const CompletionSearch&) = delete;
