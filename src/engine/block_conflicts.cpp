@@ -143,17 +143,6 @@ bool BlockConflicts::Movable(int index, int d, int h, int n) const {
   return (lessons_[index].movable[d] & bits) == bits;
 }
 
-bool BlockConflicts::MayMove(const PlacedBlock& block) const {
-  const int index = IndexOf(block.common_no);
-  return index >= 0 && Movable(index, block.d, block.h, block.n);
-}
-
-bool BlockConflicts::ShareMember(int a, int b) const {
-  const std::vector<int>& ids = lessons_[b].grid_ids;
-  return std::any_of(lessons_[a].grid_ids.begin(), lessons_[a].grid_ids.end(),
-                     [&](int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); });
-}
-
 std::vector<PlacedBlock> BlockConflicts::PlacedBlocks() const {
   std::vector<PlacedBlock> blocks;
   for (const LessonView& view : lessons_) {

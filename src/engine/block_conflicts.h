@@ -75,11 +75,6 @@ class BlockConflicts {
   // stays the same until then.
   bool ChangedSince(int index, int64_t stamp) const;
 
-  // Whether the placed block may be moved (see above).
-  bool MayMove(const PlacedBlock& block) const;
-  // Whether the two class lessons share a member (a class, teacher or room).
-  bool ShareMember(int a, int b) const;
-
   // The placed blocks of the class lessons the search places, in lesson, day and hour order.
   std::vector<PlacedBlock> PlacedBlocks() const;
 

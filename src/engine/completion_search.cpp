@@ -27,11 +27,11 @@ constexpr int64_t kKeepTenure = 5;
 // from there: the chains drift away from it, and on a nearly complete week the few hours left
 // are found near it.
 constexpr int64_t kPatience = 2000;
-// At each return to the best state, this many blocks near the incomplete class lessons are taken
-// out, one more at every return without a new best state, so that the search leaves the best
-// state's basin by a different way each time.
-constexpr int kKickFirst = 2;
-constexpr int kKickLast = 16;
+// At each return to the best state, the blocks in the way of this many slots open to incomplete
+// class lessons are taken out, one slot more at every return without a new best state, so that
+// the search leaves the best state's basin by a different way each time.
+constexpr int kKickFirst = 1;
+constexpr int kKickLast = 4;
 
 }  // namespace
 
@@ -267,25 +267,23 @@ void CompletionSearch::TakenOut(const PlacedBlock& block, int64_t tenure) {
   RefreshGaps(conflicts_->Lesson(index));
 }
 
-// Takes out count movable blocks, chosen at random among the ones that share a member with a
-// class lesson left incomplete.
+// Takes out count times the blocks in the way of a random slot open to the next block of a
+// random class lesson left incomplete: room where a hard block could go.
 void CompletionSearch::Perturb(int count) {
-  std::vector<PlacedBlock> near;
-  for (const PlacedBlock& block : conflicts_->PlacedBlocks()) {
-    const int index = conflicts_->IndexOf(block.common_no);
-    if (conflicts_->MayMove(block) &&
-        std::any_of(incomplete_.begin(), incomplete_.end(),
-                    [&](int other) { return conflicts_->ShareMember(index, other); })) {
-      near.push_back(block);
-    }
-  }
   const int64_t tenure = Tenure();
-  for (size_t k = 0; k < near.size() && k < static_cast<size_t>(count); ++k) {
-    std::swap(near[k], near[k + random_() % (near.size() - k)]);
-    const PlacedBlock& block = near[k];
-    if (!RemoveBlock(data_, run_, block.common_no, block.d, block.h, block.n)) continue;
-    TakenOut(block, tenure);
-    now_.unplaced += block.n;
+  for (int k = 0; k < count && !incomplete_.empty(); ++k) {
+    const int index = incomplete_[random_() % incomplete_.size()];
+    const int n = NextBlockLength(conflicts_->Lesson(index));
+    if (n <= 0 || n > kHours) continue;
+    const std::vector<WeekSlot>& slots = conflicts_->OpenSlots(index, n);
+    if (slots.empty()) continue;
+    const WeekSlot at = slots[random_() % slots.size()];
+    if (!conflicts_->InWay(index, n, at.d, at.h, in_way_)) continue;
+    for (const PlacedBlock& block : in_way_) {
+      if (!RemoveBlock(data_, run_, block.common_no, block.d, block.h, block.n)) continue;
+      TakenOut(block, tenure);
+      now_.unplaced += block.n;
+    }
   }
 }
 

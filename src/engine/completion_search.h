@@ -12,9 +12,9 @@
 // the one whose hours taken out have waited least, and whose own block waited most, since the
 // last return to the best state (a wait counts the moves its class lesson began incomplete);
 // random choices among equally good moves spread it. After a long while without a better state
-// it goes back to the best one, with the waits cleared, takes a few random movable blocks beside
-// the incomplete class lessons out (more at every such return until a better state is found) and
-// goes on from there.
+// it goes back to the best one, with the waits cleared, takes out the blocks in the way of a few
+// random slots open to incomplete class lessons (more at every such return until a better state
+// is found) and goes on from there.
 // The unplaced block of a class lesson is its next block; a divisible class lesson may also place
 // the longer half of it, as the automatic placement splits it.
 //
