@@ -26,7 +26,7 @@ constexpr int64_t kKeepTenure = 5;
 // Moves without a new best state before the search goes back to the best state and goes on
 // from there: the chains drift away from it, and on a nearly complete week the few hours left
 // are found near it.
-constexpr int64_t kPatience = 2000;
+constexpr int64_t kPatience = 4000;
 // At each return to the best state, the blocks in the way of this many slots open to incomplete
 // class lessons are taken out, one slot more at every return without a new best state, so that
 // the search leaves the best state's basin by a different way each time.
