@@ -12,9 +12,9 @@
 // cannot be placed whole under the school's settings.
 //
 // Each run is bounded by processor time, as `--seconds` bounds it by the clock (a stopped Otomat
-// keeps what it placed); the completion gets six times as long above 3000 hours. Demo schools use
-// the seed of the autoplace benchmark; the completion uses seed 1
-// unless --seed says otherwise.
+// keeps what it placed); the completion gets six times as long above 3000 hours, and no move
+// bound. Demo schools use the seed of the autoplace benchmark; the completion uses seed 1 unless
+// --seed says otherwise.
 
 #include <algorithm>
 #include <cstdio>
@@ -123,7 +123,7 @@ void RunSchool(const std::string& name, SchoolData& data, const Settings& settin
   const int seconds = settings.complete_seconds * (total > 3000 ? 6 : 1);
   CpuBound complete_control(seconds);
   CompletionSearch completion(data, complete_control);
-  completion.Run(settings.seed);
+  completion.Run(settings.seed, CompletionSearch::kNoMoveBound);
   const Measured after_completion = Measure(data, complete_control.Seconds());
   const double completion_cpu = std::max(after_completion.seconds, 1e-3);
 

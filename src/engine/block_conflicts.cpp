@@ -1,6 +1,7 @@
 #include "engine/block_conflicts.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/block_open_check.h"
 #include "engine/class_lesson_members.h"
@@ -17,9 +18,11 @@ uint32_t HourBits(int h, int n) { return ((uint32_t{1} << n) - 1) << h; }
 
 BlockConflicts::BlockConflicts(const SchoolData& data)
     : data_(data), index_of_(kMaxRecords + 1, -1) {
+  std::map<const cm_type*, int> grid_ids;
   for (const CommonType& common : data.commons) {
     if (common.TX <= 0) continue;
     LessonView view{&common,
+                    {},
                     {},
                     {},
                     std::vector<std::vector<WeekSlot>>(kHours + 1),
@@ -28,6 +31,8 @@ BlockConflicts::BlockConflicts(const SchoolData& data)
     for (int d = 1; d <= kDays; ++d) view.movable[d] = HourBits(1, kHours);
     VisitAllMembers(data, common, [&](const auto& member) {
       view.grids.push_back(&member.Cm);
+      view.grid_ids.push_back(
+          grid_ids.emplace(&member.Cm, static_cast<int>(grid_ids.size())).first->second);
       for (int d = 1; d <= kDays; ++d) {
         for (int h = 1; h <= kHours; ++h) {
           if (!member.Mv(d, h)) view.movable[d] &= ~HourBits(h, 1);
@@ -39,6 +44,7 @@ BlockConflicts::BlockConflicts(const SchoolData& data)
     lessons_.push_back(std::move(view));
   }
   lesson_changed_.assign(lessons_.size(), 0);
+  grid_changed_.assign(grid_ids.size(), 0);
 }
 
 int BlockConflicts::IndexOf(int common_no) const {
@@ -88,7 +94,15 @@ void BlockConflicts::BlockChanged(const PlacedBlock& block) {
     slot_changed_[block.d][block.h + k] = clock_;
   }
   const int index = IndexOf(block.common_no);
-  if (index >= 0) lesson_changed_[index] = clock_;
+  if (index < 0) return;
+  lesson_changed_[index] = clock_;
+  for (const int id : lessons_[index].grid_ids) grid_changed_[id] = clock_;
+}
+
+bool BlockConflicts::ChangedSince(int index, int64_t stamp) const {
+  if (all_changed_ >= stamp || lesson_changed_[index] >= stamp) return true;
+  const std::vector<int>& ids = lessons_[index].grid_ids;
+  return std::any_of(ids.begin(), ids.end(), [&](int id) { return grid_changed_[id] >= stamp; });
 }
 
 bool BlockConflicts::InWay(int index, int n, int d, int h, std::vector<PlacedBlock>& in_way) const {

@@ -68,6 +68,13 @@ class BlockConflicts {
   // The grids may have changed anywhere.
   void AllChanged() { all_changed_ = ++clock_; }
 
+  // A stamp later than every change told so far, for callers that remember answers of their own.
+  int64_t Stamp() { return ++clock_; }
+  // Whether a block of one of the class lesson's members (a class, teacher or room), or one of
+  // its own blocks, was told changed since the stamp: what the rules and InWay see of the lesson
+  // stays the same until then.
+  bool ChangedSince(int index, int64_t stamp) const;
+
   // The placed blocks of the class lessons the search places, in lesson, day and hour order.
   std::vector<PlacedBlock> PlacedBlocks() const;
 
@@ -80,6 +87,7 @@ class BlockConflicts {
   struct LessonView {
     const CommonType* common;
     std::vector<const cm_type*> grids;  // every member's Cm
+    std::vector<int> grid_ids;          // beside grids: numbers for grid_changed_
     uint32_t movable[kDays + 1] = {};   // by day: bit h set when every member has Mv(d, h)
     std::vector<std::vector<WeekSlot>> open_slots;  // by length, once worked out
     std::vector<std::vector<Known>> known;          // by length, beside open_slots
@@ -97,6 +105,7 @@ class BlockConflicts {
   int64_t clock_ = 1;
   std::array<std::array<int64_t, kHours + 1>, kDays + 1> slot_changed_{};
   std::vector<int64_t> lesson_changed_;
+  std::vector<int64_t> grid_changed_;  // by grid id
   int64_t all_changed_ = 1;
 };
 

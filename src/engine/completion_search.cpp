@@ -20,10 +20,18 @@ namespace {
 // to place, plus a random 0 .. kTenureSpread - 1 moves.
 constexpr double kTenurePerIncomplete = 0.6;
 constexpr uint64_t kTenureSpread = 10;
+// Moves for which a class lesson just placed may not be taken out again, so that the next moves
+// do not simply undo the last ones.
+constexpr int64_t kKeepTenure = 5;
 // Moves without a new best state before the search goes back to the best state and goes on
 // from there: the chains drift away from it, and on a nearly complete week the few hours left
 // are found near it.
-constexpr int64_t kPatience = 2000;
+constexpr int64_t kPatience = 4000;
+// At each return to the best state, the blocks in the way of this many slots open to incomplete
+// class lessons are taken out, one slot more at every return without a new best state, so that
+// the search leaves the best state's basin by a different way each time.
+constexpr int kKickFirst = 1;
+constexpr int kKickLast = 4;
 
 }  // namespace
 
@@ -36,7 +44,9 @@ void CompletionSearch::Prepare() {
   run_.journal.SetActive(true);
   run_.journal.Reset();
   conflicts_.emplace(data_);
+  options_.emplace(data_, *conflicts_, phase_);
   tabu_until_.assign(static_cast<size_t>(conflicts_->Count()) * kDays * kHours, 0);
+  kept_until_.assign(conflicts_->Count(), 0);
   Resync();
   moves_ = 0;
   candidates_weighed_ = 0;
@@ -49,9 +59,11 @@ void CompletionSearch::Resync() {
   gaps_of_.assign(kMaxRecords + 1, 0);
   next_length_.assign(conflicts_->Count(), -1);
   now_ = {0, 0};
+  incomplete_.clear();
   for (int i = 0; i < conflicts_->Count(); ++i) {
     const CommonType& common = conflicts_->Lesson(i);
     now_.unplaced += std::max(common.Wl - common.Pt, 0);
+    if (common.Pt < common.Wl) incomplete_.push_back(i);
   }
   for (const TeacherType& teacher : data_.teachers) {
     gaps_of_[teacher.No] = GapCount(teacher, DaysInUse(data_));
@@ -68,6 +80,7 @@ RunResult CompletionSearch::Run(uint64_t seed, int64_t move_bound) {
   best_ = conflicts_->PlacedBlocks();
   int64_t since_best = 0;
   int returns = 0;
+  int kick = kKickFirst;
   while (best_score_.unplaced > 0 && moves_ < move_bound) {
     if (control_.ProcessPendingInput() == RunCommand::kStop) break;
     ++moves_;
@@ -75,11 +88,18 @@ RunResult CompletionSearch::Run(uint64_t seed, int64_t move_bound) {
     if (since_best >= kPatience) {
       RestoreState(best_);
       Resync();
+      Perturb(kick);
+      kick = std::min(kick + 1, kKickLast);
       since_best = 0;
       control_.LevelChanged(++returns);
     }
     if (!Step()) break;
-    since_best = KeepIfBest() ? 0 : since_best + 1;
+    if (KeepIfBest()) {
+      since_best = 0;
+      kick = kKickFirst;
+    } else {
+      ++since_best;
+    }
   }
   RestoreState(best_);
   RunResult result;
@@ -91,80 +111,107 @@ RunResult CompletionSearch::Run(uint64_t seed, int64_t move_bound) {
 // Makes the cheapest move that the rules allow, a tabu one only when no other is left. False
 // when no move can be made at all.
 bool CompletionSearch::Step() {
-  CollectCandidates();
+  CollectPending();
   return TryInTurn();
 }
 
-void CompletionSearch::CollectCandidates() {
-  candidates_.clear();
-  incomplete_ = 0;
-  for (int i = 0; i < conflicts_->Count(); ++i) {
+void CompletionSearch::CollectPending() {
+  pending_.clear();
+  refused_.clear();
+  for (const int i : incomplete_) {
     const CommonType& common = conflicts_->Lesson(i);
-    if (common.Pt >= common.Wl) continue;
-    ++incomplete_;
     ++waited_[i];
     if (next_length_[i] < 0) next_length_[i] = NextBlockLength(common);
     const int n = next_length_[i];
     if (n <= 0 || n > kHours) continue;
-    AddCandidates(i, n);
+    pending_.push_back({i, n});
     // As the automatic placement splits: the longer half now, the rest as the next block.
-    if (common.Dv && n >= 2) AddCandidates(i, n - n / 2);
+    if (common.Dv && n >= 2) pending_.push_back({i, n - n / 2});
   }
-}
-
-// Every open slot of the block whose blocks in the way may all be moved. A slot with nothing in
-// the way is judged by the rules here, exactly; one with blocks in the way only when it is
-// chosen, since taking them out changes what the rules see.
-void CompletionSearch::AddCandidates(int index, int n) {
-  const CommonType& common = conflicts_->Lesson(index);
-  const std::vector<WeekSlot>& slots = conflicts_->OpenSlots(index, n);
-  for (size_t i = 0; i < slots.size(); ++i) {
-    ++candidates_weighed_;
-    const int hours_out = conflicts_->HoursInWay(index, n, i);
-    const WeekSlot at = slots[i];
-    if (hours_out < 0) continue;
-    if (hours_out == 0 && !RulesHold(data_, common, n, at.d, at.h, phase_)) continue;
-    const int hours_after = now_.unplaced + hours_out - n;
-    int64_t waited = -waited_[index] * n;
-    for (const auto& [other, hours] : conflicts_->OutInWay(index, n, i)) {
-      waited += waited_[other] * hours;
-    }
-    const bool tabu =
-        tabu_until_[TabuKey(index, at.d, at.h)] > moves_ && hours_after >= best_score_.unplaced;
-    candidates_.push_back({index, n, at, hours_after, waited, tabu, false});
+  for (const Pending& block : pending_) {
+    candidates_weighed_ += static_cast<int64_t>(conflicts_->OpenSlots(block.index, block.n).size());
   }
 }
 
 bool CompletionSearch::TryInTurn() {
   for (const bool with_tabu : {false, true}) {
-    while (const std::optional<size_t> chosen = Cheapest(with_tabu)) {
-      Candidate& candidate = candidates_[*chosen];
-      if (Apply(candidate)) {
-        Record(candidate);
+    while (const std::optional<Candidate> chosen = Cheapest(with_tabu)) {
+      if (Apply(*chosen)) {
+        Record(*chosen);
         return true;
       }
-      candidate.refused = true;
+      refused_.push_back(*chosen);
     }
   }
   return false;
 }
 
-// The cheapest candidate not yet refused (among the ones not tabu unless with_tabu); equally
-// cheap ones are chosen between at random.
-std::optional<size_t> CompletionSearch::Cheapest(bool with_tabu) {
-  std::optional<size_t> chosen;
+// The fewest hours unplaced that an allowed move leaves: the head of each block's options, past
+// the ones not allowed.
+std::optional<int> CompletionSearch::FewestAfter(bool with_tabu) {
+  std::optional<int> fewest;
+  for (const Pending& block : pending_) {
+    for (const SlotOption& option : options_->Of(block.index, block.n)) {
+      const int after = now_.unplaced + option.hours_out - block.n;
+      if (fewest && after >= *fewest) break;
+      if (Allowed(block, option, with_tabu)) {
+        fewest = after;
+        break;
+      }
+    }
+  }
+  return fewest;
+}
+
+// The cheapest allowed candidate: of the ones leaving the fewest hours unplaced, the one that
+// Cheaper prefers; equally cheap ones are chosen between at random.
+std::optional<CompletionSearch::Candidate> CompletionSearch::Cheapest(bool with_tabu) {
+  const std::optional<int> fewest = FewestAfter(with_tabu);
+  if (!fewest) return std::nullopt;
+  std::optional<Candidate> chosen;
   uint64_t ties = 0;
-  for (size_t i = 0; i < candidates_.size(); ++i) {
-    const Candidate& candidate = candidates_[i];
-    if (candidate.refused || (candidate.tabu && !with_tabu)) continue;
-    if (!chosen || Cheaper(candidate, candidates_[*chosen])) {
-      chosen = i;
-      ties = 1;
-    } else if (!Cheaper(candidates_[*chosen], candidate) && random_() % ++ties == 0) {
-      chosen = i;
+  for (const Pending& block : pending_) {
+    for (const SlotOption& option : options_->Of(block.index, block.n)) {
+      if (now_.unplaced + option.hours_out - block.n > *fewest) break;
+      if (!Allowed(block, option, with_tabu)) continue;
+      const Candidate candidate = Weigh(block, option);
+      if (!chosen || Cheaper(candidate, *chosen)) {
+        chosen = candidate;
+        ties = 1;
+      } else if (!Cheaper(*chosen, candidate) && random_() % ++ties == 0) {
+        chosen = candidate;
+      }
     }
   }
   return chosen;
+}
+
+// Not refused this move, and not tabu unless with_tabu: a slot the block's class lesson was
+// taken out of lately is tabu unless the move leaves fewer hours unplaced than the best state.
+bool CompletionSearch::Allowed(const Pending& block, const SlotOption& option, bool with_tabu) {
+  for (const Candidate& refused : refused_) {
+    if (refused.block.index == block.index && refused.block.n == block.n &&
+        refused.slot == option.slot) {
+      return false;
+    }
+  }
+  if (with_tabu || now_.unplaced + option.hours_out - block.n < best_score_.unplaced) return true;
+  const WeekSlot at = conflicts_->OpenSlots(block.index, block.n)[option.slot];
+  if (tabu_until_[TabuKey(block.index, at.d, at.h)] > moves_) return false;
+  for (const auto& [other, hours] : conflicts_->OutInWay(block.index, block.n, option.slot)) {
+    if (kept_until_[other] > moves_) return false;
+  }
+  return true;
+}
+
+CompletionSearch::Candidate CompletionSearch::Weigh(const Pending& block,
+                                                    const SlotOption& option) {
+  int64_t waited = -waited_[block.index] * block.n;
+  for (const auto& [other, hours] : conflicts_->OutInWay(block.index, block.n, option.slot)) {
+    waited += waited_[other] * hours;
+  }
+  return {block, option.slot, conflicts_->OpenSlots(block.index, block.n)[option.slot],
+          now_.unplaced + option.hours_out - block.n, waited};
 }
 
 // Fewer hours unplaced after it; then hours taken out that waited less (see waited_).
@@ -175,17 +222,18 @@ bool CompletionSearch::Cheaper(const Candidate& a, const Candidate& b) {
 // Takes the blocks in the way out and places the block, when the rules allow it then; else
 // leaves the grids and the journal as they were.
 bool CompletionSearch::Apply(const Candidate& candidate) {
-  const CommonType& common = conflicts_->Lesson(candidate.index);
+  const Pending block = candidate.block;
+  const CommonType& common = conflicts_->Lesson(block.index);
   const WeekSlot at = candidate.at;
   const int mark = run_.journal.Length();
-  bool placed = conflicts_->InWay(candidate.index, candidate.n, at.d, at.h, in_way_);
+  bool placed = conflicts_->InWay(block.index, block.n, at.d, at.h, in_way_);
   for (size_t i = 0; placed && i < in_way_.size(); ++i) {
     const PlacedBlock& block = in_way_[i];
     placed = RemoveBlock(data_, run_, block.common_no, block.d, block.h, block.n);
   }
-  placed = placed && BlockFree(data_, common.No, at.d, at.h, candidate.n) &&
-           RulesHold(data_, common, candidate.n, at.d, at.h, phase_) &&
-           PlaceBlock(data_, run_, common.No, at.d, at.h, candidate.n);
+  placed = placed && BlockFree(data_, common.No, at.d, at.h, block.n) &&
+           RulesHold(data_, common, block.n, at.d, at.h, phase_) &&
+           PlaceBlock(data_, run_, common.No, at.d, at.h, block.n);
   if (!placed) JournalRollback(data_, run_, mark);
   return placed;
 }
@@ -193,20 +241,57 @@ bool CompletionSearch::Apply(const Candidate& candidate) {
 // After a move: the slots the blocks in the way left are tabu to them for a while, and the
 // score and the remembered conflicts follow the change.
 void CompletionSearch::Record(const Candidate& candidate) {
-  const int64_t tenure = static_cast<int64_t>(kTenurePerIncomplete * incomplete_) +
-                         static_cast<int64_t>(random_() % kTenureSpread);
-  for (const PlacedBlock& block : in_way_) {
-    const int index = conflicts_->IndexOf(block.common_no);
-    tabu_until_[TabuKey(index, block.d, block.h)] = moves_ + tenure;
-    next_length_[index] = -1;
-    conflicts_->BlockChanged(block);
-    RefreshGaps(conflicts_->Lesson(index));
-  }
-  const CommonType& common = conflicts_->Lesson(candidate.index);
-  conflicts_->BlockChanged({common.No, candidate.at.d, candidate.at.h, candidate.n});
-  next_length_[candidate.index] = -1;
+  const int64_t tenure = Tenure();
+  for (const PlacedBlock& block : in_way_) TakenOut(block, tenure);
+  const CommonType& common = conflicts_->Lesson(candidate.block.index);
+  conflicts_->BlockChanged({common.No, candidate.at.d, candidate.at.h, candidate.block.n});
+  next_length_[candidate.block.index] = -1;
+  kept_until_[candidate.block.index] = moves_ + kKeepTenure;
+  Relist(candidate.block.index);
   RefreshGaps(common);
   now_.unplaced = candidate.hours_after;
+}
+
+int64_t CompletionSearch::Tenure() {
+  return static_cast<int64_t>(kTenurePerIncomplete * incomplete_.size()) +
+         static_cast<int64_t>(random_() % kTenureSpread);
+}
+
+// The slot a block left is tabu to it for a while.
+void CompletionSearch::TakenOut(const PlacedBlock& block, int64_t tenure) {
+  const int index = conflicts_->IndexOf(block.common_no);
+  tabu_until_[TabuKey(index, block.d, block.h)] = moves_ + tenure;
+  next_length_[index] = -1;
+  Relist(index);
+  conflicts_->BlockChanged(block);
+  RefreshGaps(conflicts_->Lesson(index));
+}
+
+// Takes out count times the blocks in the way of a random slot open to the next block of a
+// random class lesson left incomplete: room where a hard block could go.
+void CompletionSearch::Perturb(int count) {
+  const int64_t tenure = Tenure();
+  for (int k = 0; k < count && !incomplete_.empty(); ++k) {
+    const int index = incomplete_[random_() % incomplete_.size()];
+    const int n = NextBlockLength(conflicts_->Lesson(index));
+    if (n <= 0 || n > kHours) continue;
+    const std::vector<WeekSlot>& slots = conflicts_->OpenSlots(index, n);
+    if (slots.empty()) continue;
+    const WeekSlot at = slots[random_() % slots.size()];
+    if (!conflicts_->InWay(index, n, at.d, at.h, in_way_)) continue;
+    for (const PlacedBlock& block : in_way_) {
+      if (!RemoveBlock(data_, run_, block.common_no, block.d, block.h, block.n)) continue;
+      TakenOut(block, tenure);
+      now_.unplaced += block.n;
+    }
+  }
+}
+
+void CompletionSearch::Relist(int index) {
+  const CommonType& common = conflicts_->Lesson(index);
+  const auto listed = std::find(incomplete_.begin(), incomplete_.end(), index);
+  if (common.Pt < common.Wl && listed == incomplete_.end()) incomplete_.push_back(index);
+  if (common.Pt >= common.Wl && listed != incomplete_.end()) incomplete_.erase(listed);
 }
 
 void CompletionSearch::RefreshGaps(const CommonType& common) {

@@ -6,12 +6,15 @@
 // that leaves the fewest hours unplaced (the hours of the blocks in the way, less the block's
 // own), takes those blocks out and puts the block in; the blocks taken out are the unplaced
 // blocks of the next moves. Taken-out blocks may not go back to the slots they left for a while
-// (the tabu tenure grows with the class lessons left incomplete), unless that would leave fewer
-// hours unplaced than the best state. Among moves that leave equally many hours unplaced it takes
+// (the tabu tenure grows with the class lessons left incomplete), and a block just placed may not
+// be taken out again for a few moves, unless that would leave fewer hours unplaced than the best
+// state. Among moves that leave equally many hours unplaced it takes
 // the one whose hours taken out have waited least, and whose own block waited most, since the
 // last return to the best state (a wait counts the moves its class lesson began incomplete);
 // random choices among equally good moves spread it. After a long while without a better state
-// it goes back to the best one, with the waits cleared, and goes on from there.
+// it goes back to the best one, with the waits cleared, takes out the blocks in the way of a few
+// random slots open to incomplete class lessons (more at every such return until a better state
+// is found) and goes on from there.
 // The unplaced block of a class lesson is its next block; a divisible class lesson may also place
 // the longer half of it, as the automatic placement splits it.
 //
@@ -31,6 +34,7 @@
 // returns to it.
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <random>
 #include <vector>
@@ -38,6 +42,7 @@
 #include "data/school_data.h"
 #include "engine/auto_placement.h"
 #include "engine/block_conflicts.h"
+#include "engine/completion_options.h"
 #include "engine/placement_journal.h"
 #include "engine/placement_rules.h"
 #include "engine/run_control.h"
@@ -46,7 +51,11 @@ namespace orvanta {
 
 class CompletionSearch {
  public:
+  // The move bound ends a run that nothing else ends: the screen's run has no time limit, and on
+  // a school whose hours cannot all be placed it would otherwise go on until "Durdur". A run
+  // bounded by time passes kNoMoveBound: moves made after the default bound still find hours.
   static constexpr int64_t kDefaultMoveBound = 5'000'000;
+  static constexpr int64_t kNoMoveBound = std::numeric_limits<int64_t>::max();
 
   CompletionSearch(SchoolData& data, RunControl& control);
   CompletionSearch(const CompletionSearch&) = delete;
@@ -67,26 +76,35 @@ class CompletionSearch {
       return unplaced != other.unplaced ? unplaced < other.unplaced : gaps < other.gaps;
     }
   };
-  struct Candidate {
+  // A block to place: the next block of a class lesson, or the longer half of it.
+  struct Pending {
     int index;  // the class lesson, as BlockConflicts numbers it
     int n;
+  };
+  struct Candidate {
+    Pending block;
+    int slot;  // into BlockConflicts::OpenSlots
     WeekSlot at;
     int hours_after;  // hours unplaced once it is made
     int64_t waited;   // the waits of the hours taken out, less the block's own (see waited_)
-    bool tabu;
-    bool refused;  // the rules refused it this move
   };
 
   void Prepare();
   void Resync();
   bool Step();
-  void CollectCandidates();
-  void AddCandidates(int index, int n);
-  std::optional<size_t> Cheapest(bool with_tabu);
+  void CollectPending();
+  std::optional<int> FewestAfter(bool with_tabu);
+  std::optional<Candidate> Cheapest(bool with_tabu);
+  bool Allowed(const Pending& block, const SlotOption& option, bool with_tabu);
+  Candidate Weigh(const Pending& block, const SlotOption& option);
   static bool Cheaper(const Candidate& a, const Candidate& b);
   bool TryInTurn();
   bool Apply(const Candidate& candidate);
   void Record(const Candidate& candidate);
+  void Perturb(int count);
+  void TakenOut(const PlacedBlock& block, int64_t tenure);
+  int64_t Tenure();
+  void Relist(int index);
   void RefreshGaps(const CommonType& common);
   bool KeepIfBest();
   void RestoreState(const std::vector<PlacedBlock>& state);
@@ -98,16 +116,19 @@ class CompletionSearch {
   SearchPhase phase_{2, 2};
   std::mt19937_64 random_;
   std::optional<BlockConflicts> conflicts_;
-  std::vector<Candidate> candidates_;
+  std::optional<CompletionOptions> options_;
+  std::vector<Pending> pending_;     // this move's blocks to place
+  std::vector<Candidate> refused_;   // this move's candidates the rules refused
   std::vector<PlacedBlock> in_way_;  // the blocks standing in a candidate's slots
   std::vector<int64_t> tabu_until_;  // by TabuKey: the move until which a return is tabu
+  std::vector<int64_t> kept_until_;  // by class lesson index: the move until which it stays in
   std::vector<int> next_length_;     // by class lesson index: its next block, -1 until known
   std::vector<int> gaps_of_;         // by teacher No
   // By class lesson index: the moves it began with hours to place since the last return to the
   // best state.
   std::vector<int64_t> waited_;
   Score now_{0, 0};
-  int incomplete_ = 0;             // class lessons with hours to place
+  std::vector<int> incomplete_;    // the class lessons with hours to place, by index
   std::vector<PlacedBlock> best_;  // the result: fewest hours unplaced, then fewest gaps
   Score best_score_{0, 0};
   int64_t moves_ = 0;

@@ -4,11 +4,14 @@
 
 #include "data/hour_totals.h"
 #include "data/record_defaults.h"
+#include "engine/block_conflicts.h"
 #include "engine/block_open_check.h"
 #include "engine/block_operations.h"
+#include "engine/completion_options.h"
 #include "engine/completion_search.h"
 #include "engine/invariant_check.h"
 #include "engine/next_block_length.h"
+#include "engine/run_values.h"
 #include "support/school_builder.h"
 
 namespace orvanta::testing {
@@ -67,6 +70,28 @@ TEST_F(CompletionMovesTest, NeverMovesAFixedHour) {
   EXPECT_EQ(school_.Common(in_way_).LH(1, 1), 1);
   EXPECT_EQ(school_.Common(wanted_).Pt, 0);
   EXPECT_EQ(CheckInvariants(school_.data()), "");
+}
+
+// The search keeps a class lesson's options until a grid it shares changes: a stale list would
+// hide the slot a taken-out block frees, and a list worked out afresh for every unrelated change
+// would cost the speed it is kept for.
+TEST_F(CompletionMovesTest, OptionsFollowAChangeInTheGridsOfTheLessonsMembersOnly) {
+  SchoolData& data = school_.data();
+  const int elsewhere =
+      school_.AddCommon(school_.AddLesson(1, {1}), {school_.AddClass()}, {school_.AddTeacher()});
+  DeriveRunValues(data);
+  BlockConflicts conflicts(data);
+  CompletionOptions options(data, conflicts, {2, 2});
+  const int wanted = conflicts.IndexOf(wanted_);
+  EXPECT_EQ(options.Of(wanted, 1), (std::vector<SlotOption>{{0, 1}}));
+  const int64_t stamp = conflicts.Stamp();
+
+  PlacementRun run;
+  ASSERT_TRUE(RemoveBlock(data, run, in_way_, 1, 1, 1));
+  conflicts.BlockChanged({in_way_, 1, 1, 1});
+  EXPECT_TRUE(conflicts.ChangedSince(wanted, stamp));
+  EXPECT_FALSE(conflicts.ChangedSince(conflicts.IndexOf(elsewhere), stamp));
+  EXPECT_EQ(options.Of(wanted, 1), (std::vector<SlotOption>{{0, 0}}));
 }
 
 TEST(UnplacedBlockLengthsTest, FollowTheFormWhileItFitsThenTheRest) {
