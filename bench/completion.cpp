@@ -33,11 +33,9 @@
 #include "demo/demo_school.h"
 #include "demo/demo_school_tight.h"
 #include "engine/auto_placement.h"
-#include "engine/block_open_check.h"
 #include "engine/completion_search.h"
+#include "engine/day_shortage.h"
 #include "engine/invariant_check.h"
-#include "engine/next_block_length.h"
-#include "engine/placement_settings.h"
 #include "engine/rule_judge.h"
 #include "engine/run_control.h"
 
@@ -68,28 +66,16 @@ Measured Measure(SchoolData& data, double seconds) {
   return {summary.remaining, summary.gaps, seconds};
 }
 
-// A class lesson gets at most one block a day (without the 1 + 1 setting), and no split makes
-// fewer blocks than its form has; so when it has more blocks than days on which all its members
-// are open for at least one hour of its span, the blocks beyond those days cannot be placed.
+// The class lessons left incomplete, then those the automatic runs can never complete under the
+// school's settings (as orvanta-cli and the screen report them).
 void ExplainUnplaced(const SchoolData& data) {
-  const bool one_plus_one = Setting(data.option, PlacementSetting::kOnePlusOne) == 1;
   for (const CommonType& common : data.commons) {
     if (common.TX <= 0 || common.Pt >= common.Wl) continue;
-    int open_days = 0;
-    for (int d = 1; d <= data.days_in_use; ++d) {
-      bool open = false;
-      for (int h = std::max<int>(common.LC1(d), 1); h <= common.LC2(d) && h <= kHours; ++h) {
-        open = open || BlockOpenAt(data, common, 1, d, h);
-      }
-      open_days += open ? 1 : 0;
-    }
-    const int blocks = static_cast<int>(UnplacedBlockLengths(common).size());
     const LessonType* lesson = data.lessons.Find(common.Le);
-    std::printf("    %-24s %d of %d placed; %d blocks, open on %d days%s\n",
-                lesson != nullptr ? lesson->Lesson.Text().c_str() : "?", common.Pt, common.Wl,
-                blocks, open_days,
-                !one_plus_one && blocks > open_days ? ": cannot be placed whole" : "");
+    std::printf("    %-24s %d of %d placed\n",
+                lesson != nullptr ? lesson->Lesson.Text().c_str() : "?", common.Pt, common.Wl);
   }
+  std::printf("%s", DayShortageReport(data).c_str());
 }
 
 // Stops a run as "Durdur" would once it has used this much processor time: on a shared machine

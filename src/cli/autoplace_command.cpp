@@ -26,7 +26,8 @@ struct AutoplaceOptions {
 RunResult RunEngine(SchoolData& data, RunControl& control, const AutoplaceOptions& options) {
   if (options.complete) {
     CompletionSearch completion(data, control);
-    return completion.Run(options.seed);
+    return completion.Run(options.seed, options.seconds > 0 ? CompletionSearch::kNoMoveBound
+                                                            : CompletionSearch::kDefaultMoveBound);
   }
   AutoPlacement placement(data, control);
   return options.teacher_no != 0 ? placement.RunTeacher(options.teacher_no)

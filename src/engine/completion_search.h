@@ -51,9 +51,10 @@ namespace orvanta {
 
 class CompletionSearch {
  public:
-  // The move bound ends a run that nothing else ends: the screen's run has no time limit, and on
-  // a school whose hours cannot all be placed it would otherwise go on until "Durdur". A run
-  // bounded by time passes kNoMoveBound: moves made after the default bound still find hours.
+  // The move bound ends a run that nothing else ends (orvanta-cli without --seconds): on a
+  // school whose hours cannot all be placed it would otherwise go on until Ctrl-C. A run bounded
+  // by time (the screen's minute, --seconds) passes kNoMoveBound: moves made after the default
+  // bound still find hours.
   static constexpr int64_t kDefaultMoveBound = 5'000'000;
   static constexpr int64_t kNoMoveBound = std::numeric_limits<int64_t>::max();
 

@@ -271,7 +271,8 @@ void TTeDisForm::CompleteBtnClick() {
   completing_ = true;
   RunAutomatic("CompleteBtn", [this] {
     CompletionSearch completion(app_.data, *this);
-    RunResult result = completion.Run(kCompleteSeed);
+    // The run's minute (kCompleteTimeLimit) bounds it, not a number of moves.
+    RunResult result = completion.Run(kCompleteSeed, CompletionSearch::kNoMoveBound);
     result.details = DayShortageReport(app_.data);
     return result;
   });
