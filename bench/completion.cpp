@@ -75,7 +75,7 @@ void ExplainUnplaced(const SchoolData& data) {
     std::printf("    %-24s %d of %d placed\n",
                 lesson != nullptr ? lesson->Lesson.Text().c_str() : "?", common.Pt, common.Wl);
   }
-  std::printf("%s", DayShortageReport(data).c_str());
+  std::printf("%s", DayShortageReport(data, FindDayShortages(data)).c_str());
 }
 
 // Stops a run as "Durdur" would once it has used this much processor time: on a shared machine

@@ -43,8 +43,7 @@ void RunAutoplace(CliContext& context, const AutoplaceOptions& options) {
   BoundedRun control(data, options.seconds, std::cerr, StandardErrorIsTerminal());
   const auto start = std::chrono::steady_clock::now();
   InstallStopSignals();
-  RunResult result = RunEngine(data, control, options);
-  result.details = DayShortageReport(data);
+  const RunResult result = RunEngine(data, control, options);
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
   control.Finish();
   SaveAll(data);
@@ -52,8 +51,8 @@ void RunAutoplace(CliContext& context, const AutoplaceOptions& options) {
   std::cout << result.message << "\n";
   PrintSummary(std::cout, SummarisePlacement(data));
   std::cout << "Süre: " << std::fixed << std::setprecision(2) << elapsed.count() << " sn\n";
-  std::cout << result.details;
   const std::vector<DayShortage> shortages = FindDayShortages(data);
+  std::cout << DayShortageReport(data, shortages);
   if (std::ranges::any_of(shortages, &DayShortage::fits_with_one_plus_one)) {
     std::cout << "Komut satırında: orvanta-cli placement-settings --set 5=E\n";
   }

@@ -64,8 +64,7 @@ std::vector<DayShortage> FindDayShortages(const SchoolData& data) {
   return shortages;
 }
 
-std::string DayShortageReport(const SchoolData& data) {
-  const std::vector<DayShortage> shortages = FindDayShortages(data);
+std::string DayShortageReport(const SchoolData& data, const std::vector<DayShortage>& shortages) {
   if (shortages.empty()) return {};
   std::string report =
       "Bu dersler otomatik yerleştirmeyle tamamlanamaz (bir ders bir güne en çok bir blok alır):\n";

@@ -27,7 +27,7 @@ struct DayShortage {
 std::vector<DayShortage> FindDayShortages(const SchoolData& data);
 
 // The shortages for the user, one line a class lesson after a heading, and the "1 + 1" setting
-// named when it would help; empty when there are none (always so when every hour is placed).
-std::string DayShortageReport(const SchoolData& data);
+// named when it would help; empty when there are none.
+std::string DayShortageReport(const SchoolData& data, const std::vector<DayShortage>& shortages);
 
 }  // namespace orvanta

@@ -273,7 +273,7 @@ void TTeDisForm::CompleteBtnClick() {
     CompletionSearch completion(app_.data, *this);
     // The run's minute (kCompleteTimeLimit) bounds it, not a number of moves.
     RunResult result = completion.Run(kCompleteSeed, CompletionSearch::kNoMoveBound);
-    result.details = DayShortageReport(app_.data);
+    result.details = DayShortageReport(app_.data, FindDayShortages(app_.data));
     return result;
   });
 }

@@ -84,7 +84,7 @@ TEST_F(DayShortageTest, TheReportNamesTheLessonAndTheSettingThatHelps) {
   CompletionSearch completion(data, control);
   constexpr int64_t kMoves = 1000;  // it would search on for the two hours that cannot fit
   EXPECT_EQ(completion.Run(1, kMoves).remaining, 2);
-  const std::string report = DayShortageReport(data);
+  const std::string report = DayShortageReport(data, FindDayShortages(data));
   EXPECT_NE(report.find("otomatik yerleştirmeyle tamamlanamaz"), std::string::npos) << report;
   EXPECT_NE(report.find("C1 GERMANA: 4 blok 4 gün ister, üyelerinin birlikte açık olduğu 2 gün var "
                         "(1 + 1 ile sığar)"),
@@ -93,7 +93,7 @@ TEST_F(DayShortageTest, TheReportNamesTheLessonAndTheSettingThatHelps) {
   EXPECT_NE(report.find("(1 + 1) biçiminde bölünmesine izin verilsin mi?"), std::string::npos);
 
   SetSetting(PlacementSetting::kOnePlusOne, 1);
-  EXPECT_EQ(DayShortageReport(data), "");
+  EXPECT_EQ(DayShortageReport(data, FindDayShortages(data)), "");
   EXPECT_EQ(completion.Run(1, kMoves).remaining, 0);
   ExpectConsistent();
 }
