@@ -17,7 +17,7 @@ EditDialog::EditDialog(AppContext& app, std::string_view form_name, std::string_
 }
 
 void EditDialog::FieldChange(int field, std::string_view typed) {
-  if (field < 0 || field >= layout_.fields.Count() || layout_.fields.Spec(field).read_only) return;
+  if (field < 0 || field >= layout_.fields.Count() || layout_.fields.Description(field).read_only) return;
   layout_.fields.SetText(field, typed);
   FieldChanged(field);
 }

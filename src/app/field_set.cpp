@@ -33,11 +33,11 @@ std::string FilterTyped(FieldKind kind, std::string_view typed, int capacity) {
   return {};
 }
 
-FieldSet::FieldSet(std::vector<FieldSpec> specs)
-    : specs_(std::move(specs)), texts_(specs_.size()) {}
+FieldSet::FieldSet(std::vector<FieldDescription> descriptions)
+    : descriptions_(std::move(descriptions)), texts_(descriptions_.size()) {}
 
 void FieldSet::SetText(int field, std::string_view typed) {
-  texts_[field] = FilterTyped(specs_[field].kind, typed, specs_[field].capacity);
+  texts_[field] = FilterTyped(descriptions_[field].kind, typed, descriptions_[field].capacity);
 }
 
 int FieldSet::Number(int field) const {
@@ -51,8 +51,8 @@ int FieldSet::Number(int field) const {
 }
 
 bool FieldSet::RequiredFilled() const {
-  for (size_t i = 0; i < specs_.size(); ++i) {
-    if (specs_[i].required && texts_[i].empty()) return false;
+  for (size_t i = 0; i < descriptions_.size(); ++i) {
+    if (descriptions_[i].required && texts_[i].empty()) return false;
   }
   return true;
 }

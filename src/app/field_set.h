@@ -21,7 +21,7 @@ enum class FieldKind {
   kCheck,           // a check box; its text is "1" or ""
 };
 
-struct FieldSpec {
+struct FieldDescription {
   std::string label;      // shown before or above the field; the check box's caption
   std::string component;  // the control's object name (Edit1, ...)
   FieldKind kind = FieldKind::kName;
@@ -37,11 +37,11 @@ struct FieldSpec {
 class FieldSet {
  public:
   FieldSet() = default;
-  explicit FieldSet(std::vector<FieldSpec> specs);
+  explicit FieldSet(std::vector<FieldDescription> descriptions);
 
-  int Count() const { return static_cast<int>(specs_.size()); }
-  const FieldSpec& Spec(int field) const { return specs_[field]; }
-  const std::vector<FieldSpec>& Specs() const { return specs_; }
+  int Count() const { return static_cast<int>(descriptions_.size()); }
+  const FieldDescription& Description(int field) const { return descriptions_[field]; }
+  const std::vector<FieldDescription>& Descriptions() const { return descriptions_; }
 
   // REQUIRES for the accessors below: 0 <= field < Count().
   const std::string& Text(int field) const { return texts_[field]; }
@@ -57,7 +57,7 @@ class FieldSet {
   void Clear();
 
  private:
-  std::vector<FieldSpec> specs_;
+  std::vector<FieldDescription> descriptions_;
   std::vector<std::string> texts_;
 };
 

@@ -16,14 +16,14 @@ constexpr int kMaxHour = 18;
 constexpr int kMaxStored = 255;
 
 FieldSet DayFields() {
-  std::vector<FieldSpec> specs;
+  std::vector<FieldDescription> descriptions;
   for (int d = 1; d <= kDays; ++d) {
     const std::string n = std::to_string(2 * d - 1);
     const std::string m = std::to_string(2 * d);
-    specs.push_back({"İlk Saat", "Edit" + n, FieldKind::kDigits, 3, false, false, 40});
-    specs.push_back({"Son Saat", "Edit" + m, FieldKind::kDigits, 3, false, false, 40});
+    descriptions.push_back({"İlk Saat", "Edit" + n, FieldKind::kDigits, 3, false, false, 40});
+    descriptions.push_back({"Son Saat", "Edit" + m, FieldKind::kDigits, 3, false, false, 40});
   }
-  return FieldSet(std::move(specs));
+  return FieldSet(std::move(descriptions));
 }
 
 }  // namespace
@@ -137,19 +137,19 @@ void TDLCForm::FormClose() {
 TDLCEditForm::TDLCEditForm(AppContext& app)
     : EditDialog(app, kFormName, kCaption, "gunluk_ders_sayilari.html",
                  {560, 560, 0, FieldSet(), 2}) {
-  std::vector<FieldSpec> specs;
+  std::vector<FieldDescription> descriptions;
   for (int d = 1; d <= kDays; ++d) {
-    specs.push_back({std::to_string(d) + ". Gün", "Edit" + std::to_string(d), FieldKind::kText,
+    descriptions.push_back({std::to_string(d) + ". Gün", "Edit" + std::to_string(d), FieldKind::kText,
                      12, false, false, 130});
-    specs.push_back({"Kısa Adı", "Edit" + std::to_string(7 + d), FieldKind::kText, 2, false,
+    descriptions.push_back({"Kısa Adı", "Edit" + std::to_string(7 + d), FieldKind::kText, 2, false,
                      false, 40});
   }
   for (int h = 1; h <= kHours; ++h) {
-    specs.push_back({std::to_string(h) + ".", "Edit" + std::to_string(14 + h), FieldKind::kText,
+    descriptions.push_back({std::to_string(h) + ".", "Edit" + std::to_string(14 + h), FieldKind::kText,
                      5, false, false, 60});
   }
   FieldSet& fields = mutable_fields();
-  fields = FieldSet(std::move(specs));
+  fields = FieldSet(std::move(descriptions));
   const OptionType& option = app.data.option;
   for (int d = 1; d <= kDays; ++d) {
     fields.SetText(2 * (d - 1), option.day_names(d).Text());

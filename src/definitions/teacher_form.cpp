@@ -22,8 +22,8 @@ std::vector<std::string> ClassNames(const SchoolData& data) {
 
 // The fields both screens share, with the one that differs last: the add screen's e-mail
 // address or the edit dialog's identity number.
-FieldSet TeacherFieldSet(const SchoolData& data, const char* class_label, const FieldSpec& last) {
-  FieldSpec clss{class_label, "ComboBox1", FieldKind::kName, 12, false, false, 90};
+FieldSet TeacherFieldSet(const SchoolData& data, const char* class_label, const FieldDescription& last) {
+  FieldDescription clss{class_label, "ComboBox1", FieldKind::kName, 12, false, false, 90};
   clss.choices = ClassNames(data);
   return FieldSet({{"Adı Soyadı", "Edit1", FieldKind::kName, 30, true, false, 200},
                    {"Kısa Adı", "Edit2", FieldKind::kName, 12, false, false, 90},

@@ -27,7 +27,7 @@ EditDialogView::EditDialogView(EditDialog& model, AppContext& app, QWidget* pare
   for (int i = 0; i < model.fields().Count(); ++i) {
     const int row = i / columns;
     const int column = 2 * (i % columns);
-    if (model.fields().Spec(i).kind == FieldKind::kCheck) {
+    if (model.fields().Description(i).kind == FieldKind::kCheck) {
       rows->addWidget(fields_->Widget(i), row, column, 1, 2);
       continue;
     }
@@ -83,7 +83,7 @@ void EditDialogView::showEvent(QShowEvent* event) {
   ModalScreenDialog::showEvent(event);
   if (grid_ != nullptr) grid_->ScrollTo(grid_commands_->FocusCell());
   for (int i = 0; i < model_.fields().Count(); ++i) {
-    if (!model_.fields().Spec(i).read_only) return fields_->Widget(i)->setFocus();
+    if (!model_.fields().Description(i).read_only) return fields_->Widget(i)->setFocus();
   }
   if (grid_ != nullptr) grid_->setFocus();
 }

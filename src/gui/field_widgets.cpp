@@ -13,7 +13,7 @@ namespace orvanta::gui {
 
 namespace {
 
-void ConfigureLineEdit(const FieldSpec& description, QLineEdit* edit) {
+void ConfigureLineEdit(const FieldDescription& description, QLineEdit* edit) {
   if (description.capacity > 0) edit->setMaxLength(description.capacity);
   switch (description.kind) {
     case FieldKind::kName:
@@ -39,7 +39,7 @@ void ConfigureLineEdit(const FieldSpec& description, QLineEdit* edit) {
 
 // A field with choices is an editable combo box: its line edit is the field, and a choice taken
 // from the list counts as typed.
-QWidget* MakeComboBox(const FieldSpec& description, QWidget* parent,
+QWidget* MakeComboBox(const FieldDescription& description, QWidget* parent,
                       const std::function<void(const std::string&)>& changed) {
   auto* combo = new QComboBox(parent);
   combo->setEditable(true);
@@ -54,7 +54,7 @@ QWidget* MakeComboBox(const FieldSpec& description, QWidget* parent,
   return combo;
 }
 
-QWidget* MakeLineEdit(const FieldSpec& description, QWidget* parent,
+QWidget* MakeLineEdit(const FieldDescription& description, QWidget* parent,
                       const std::function<void(const std::string&)>& changed) {
   auto* edit = new QLineEdit(parent);
   ConfigureLineEdit(description, edit);
@@ -67,7 +67,7 @@ QWidget* MakeLineEdit(const FieldSpec& description, QWidget* parent,
 
 FieldWidgets::FieldWidgets(const FieldSet& fields, QWidget* parent, Changed changed) {
   for (int i = 0; i < fields.Count(); ++i) {
-    const FieldSpec& description = fields.Spec(i);
+    const FieldDescription& description = fields.Description(i);
     const QString label = QString::fromStdString(description.label);
     QWidget* widget = nullptr;
     if (description.kind == FieldKind::kCheck) {

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kDigitsWidth = 3;  // up to 999 hours
 
-FieldSpec Number(const char* label, const char* component) {
+FieldDescription Number(const char* label, const char* component) {
   return {label, component, FieldKind::kDigits, kDigitsWidth, false, false, 50, {}};
 }
 

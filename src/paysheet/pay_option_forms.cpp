@@ -14,8 +14,8 @@ const char* const kPayDayChoices[5] = {"Pazartesi", "Salı", "Çarşamba", "Per�
 
 namespace {
 
-FieldSpec DayField(const char* label, const char* component) {
-  FieldSpec description{label, component, FieldKind::kText, 0, false, false, 120, {}};
+FieldDescription DayField(const char* label, const char* component) {
+  FieldDescription description{label, component, FieldKind::kText, 0, false, false, 120, {}};
   description.choices.assign(std::begin(kPayDayChoices), std::end(kPayDayChoices));
   return description;
 }

@@ -16,16 +16,16 @@ namespace {
 constexpr const char* kBadColourMessage = "Renk #RRGGBB biçiminde yazılmalı (örnek: #FF0000).";
 constexpr const char* kBadCollectDayMessage = "\"Bu güne topla\" listeden seçilmeli.";
 
-FieldSpec Text(const char* label, const char* component, int capacity, int width) {
+FieldDescription Text(const char* label, const char* component, int capacity, int width) {
   return {label, component, FieldKind::kText, capacity, false, false, width, {}};
 }
 
 DialogLayout DefEditLayout() {
-  FieldSpec collect_day = Text("Bu güne topla", "ComboBox1", 0, 140);
+  FieldDescription collect_day = Text("Bu güne topla", "ComboBox1", 0, 140);
   collect_day.choices.assign(std::begin(kCollectDayChoices), std::end(kCollectDayChoices));
-  FieldSpec weight = {"Matrah", "Edit5", FieldKind::kDigits, 3, false, false, 50, {}};
-  FieldSpec background = Text("Zemin Rengi", "BackColourEd", 7, 80);
-  FieldSpec text = Text("Yazı Rengi", "TextColourEd", 7, 80);
+  FieldDescription weight = {"Matrah", "Edit5", FieldKind::kDigits, 3, false, false, 50, {}};
+  FieldDescription background = Text("Zemin Rengi", "BackColourEd", 7, 80);
+  FieldDescription text = Text("Yazı Rengi", "TextColourEd", 7, 80);
   background.read_only = text.read_only = true;
   return {420, 420, 110,
           FieldSet({Text("Ad-1", "Edit1", 30, 260), Text("Ad-2", "Edit2", 12, 120),

@@ -8,7 +8,7 @@
 
 namespace orvanta {
 
-inline FieldSpec CheckField(std::string label, std::string component, bool read_only = false) {
+inline FieldDescription CheckField(std::string label, std::string component, bool read_only = false) {
   return {std::move(label), std::move(component), FieldKind::kCheck, 0, false, read_only, 0, {}};
 }
 

@@ -10,16 +10,16 @@ namespace orvanta {
 namespace {
 
 FieldSet StaffingFields(const SchoolData& data, int shift) {
-  std::vector<FieldSpec> specs;
+  std::vector<FieldDescription> descriptions;
   for (const DutyType& place : data.duties) {
     for (int weekday = 1; weekday <= 7; ++weekday) {
       const std::string label =
           weekday == 1 ? place.Duty.Text() + "  " + kStaffingWeekdays[0] : kStaffingWeekdays[weekday - 1];
-      specs.push_back({label, "DC" + std::to_string(place.No) + "_" + std::to_string(weekday),
+      descriptions.push_back({label, "DC" + std::to_string(place.No) + "_" + std::to_string(weekday),
                        FieldKind::kDigits, 1, false, false, 24});
     }
   }
-  FieldSet fields(std::move(specs));
+  FieldSet fields(std::move(descriptions));
   int field = 0;
   for (const DutyType& place : data.duties) {
     for (int weekday = 1; weekday <= 7; ++weekday, ++field) {

@@ -78,7 +78,7 @@ TEST_F(TeacherScreensTest, AnAddStoresTheFieldsMakesTheShortNameAndKeepsTheClub)
   TTeacherForm form(h_.app);
   form.FormActivate();
   EXPECT_FALSE(form.SaveBtnEnabled());  // the name is the one required field
-  EXPECT_EQ(form.add_fields().Spec(TTeacherForm::ComboBox1).choices,
+  EXPECT_EQ(form.add_fields().Description(TTeacherForm::ComboBox1).choices,
             (std::vector<std::string>{"C1"}));
   form.AddFieldChange(TTeacherForm::Edit3, "matematik");
   form.AddFieldChange(TTeacherForm::Edit5, "Mehmet@Okul.k12.tr");  // e-mail keeps its case
@@ -154,7 +154,7 @@ TEST_F(TeacherScreensTest, TheEditDialogShowsTheRecordAndWritesOnlyOnTamam) {
   TTeacherEditForm dialog(h_.app, teacher);
   EXPECT_EQ(dialog.fields().Text(TTeacherEditForm::Edit1), "T1");
   EXPECT_EQ(dialog.fields().Text(TTeacherEditForm::ComboBox1), "C1");
-  EXPECT_EQ(dialog.fields().Spec(TTeacherEditForm::ComboBox1).label, "Sınıf Öğretmenliği");
+  EXPECT_EQ(dialog.fields().Description(TTeacherEditForm::ComboBox1).label, "Sınıf Öğretmenliği");
   dialog.FieldChange(TTeacherEditForm::ComboBox1, "C2");
   dialog.FieldChange(TTeacherEditForm::Edit5, "12345678901");
   dialog.FieldChange(TTeacherEditForm::Edit2, "");        // made from the name again
