@@ -2,7 +2,8 @@
 // schools, normal and tight (demo --tight), and on real schools given as folders of record
 // files: one row per school with the hours to place, the hours each leaves unplaced, the
 // teachers' gaps after each, the processor seconds each took, Otomat's tries per second, the
-// completion's moves, moves per second and (block, slot) pairs weighed per second, and whether
+// completion's clash search moves, its one-block moves, those per second of the whole completion
+// and (block, slot) pairs weighed per second, and whether
 // the result keeps every rule (check --rules) and invariant.
 //
 //   completion [--otomat-seconds S] [--complete-seconds S] [--sizes 12,24,...] [--why]
@@ -115,12 +116,12 @@ void RunSchool(const std::string& name, SchoolData& data, const Settings& settin
 
   const bool sound = CheckInvariants(data).empty() && JudgeRules(data).empty();
   if (settings.why) ExplainUnplaced(data);
-  std::printf("%-26s %6d | %6d %6d %7.2f %10.0f | %6d %6d %7.2f %9lld %9.0f %9.0f | %s\n",
+  std::printf("%-26s %6d | %6d %6d %7.2f %10.0f | %6d %6d %7.2f %11lld %9lld %9.0f %9.0f | %s\n",
               name.c_str(), total, after_otomat.unplaced, after_otomat.gaps, after_otomat.seconds,
               tries_per_second, after_completion.unplaced, after_completion.gaps,
-              after_completion.seconds, static_cast<long long>(completion.moves()),
-              completion.moves() / completion_cpu, completion.candidates() / completion_cpu,
-              sound ? "yes" : "NO");
+              after_completion.seconds, static_cast<long long>(completion.clash_moves()),
+              static_cast<long long>(completion.moves()), completion.moves() / completion_cpu,
+              completion.candidates() / completion_cpu, sound ? "yes" : "NO");
   std::fflush(stdout);
 }
 
@@ -182,10 +183,10 @@ int main(int argc, char** argv) {
       settings.schools.push_back(argv[i]);
     }
   }
-  std::printf("%-26s %6s | %-36s | %-61s | %s\n", "", "", "Otomat", "Otomat + Tamamla", "");
-  std::printf("%-26s %6s | %6s %6s %7s %10s | %6s %6s %7s %9s %9s %9s | %s\n", "school", "hours",
-              "left", "gaps", "cpu s", "tries/s", "left", "gaps", "cpu s", "moves", "moves/s",
-              "pairs/s", "rules ok");
+  std::printf("%-26s %6s | %-36s | %-73s | %s\n", "", "", "Otomat", "Otomat + Tamamla", "");
+  std::printf("%-26s %6s | %6s %6s %7s %10s | %6s %6s %7s %11s %9s %9s %9s | %s\n", "school",
+              "hours", "left", "gaps", "cpu s", "tries/s", "left", "gaps", "cpu s", "clash moves",
+              "moves", "moves/s", "pairs/s", "rules ok");
   for (const bool tight : {false, true}) {
     for (const int classes : settings.sizes) RunDemo(classes, tight, settings);
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <type_traits>
 
 #include "engine/block_open_check.h"
 #include "engine/class_lesson_members.h"
@@ -24,12 +25,14 @@ BlockConflicts::BlockConflicts(const SchoolData& data)
     LessonView view{&common,
                     {},
                     {},
+                    0,
                     {},
                     std::vector<std::vector<WeekSlot>>(kHours + 1),
                     std::vector<std::vector<Known>>(kHours + 1),
                     0};
     for (int d = 1; d <= kDays; ++d) view.movable[d] = HourBits(1, kHours);
     VisitAllMembers(data, common, [&](const auto& member) {
+      if (std::is_same_v<std::decay_t<decltype(member)>, ClssType>) ++view.class_grids;
       view.grids.push_back(&member.Cm);
       view.grid_ids.push_back(
           grid_ids.emplace(&member.Cm, static_cast<int>(grid_ids.size())).first->second);

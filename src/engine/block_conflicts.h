@@ -43,6 +43,13 @@ class BlockConflicts {
   const CommonType& Lesson(int index) const { return *lessons_[index].common; }
   // -1 for a class lesson the search does not place.
   int IndexOf(int common_no) const;
+  // The grids of the class lesson's members, numbered 0 .. GridCount() - 1 across all lessons.
+  const std::vector<int>& GridIds(int index) const { return lessons_[index].grid_ids; }
+  // The first this many of GridIds are the classes'.
+  int ClassGridCount(int index) const { return lessons_[index].class_grids; }
+  int GridCount() const { return static_cast<int>(grid_changed_.size()); }
+  // Whether the block of n hours at (d, h) may be moved: every member is open (Mv) there.
+  bool Movable(int index, int d, int h, int n) const;
 
   // The slots open to a block of n hours (1..18) of the class lesson, in day and hour order.
   // Worked out at the first call for each length; the reference stays valid while this lives.
@@ -88,13 +95,13 @@ class BlockConflicts {
     const CommonType* common;
     std::vector<const cm_type*> grids;  // every member's Cm
     std::vector<int> grid_ids;          // beside grids: numbers for grid_changed_
+    int class_grids = 0;                // grids begins with the classes', this many
     uint32_t movable[kDays + 1] = {};   // by day: bit h set when every member has Mv(d, h)
     std::vector<std::vector<WeekSlot>> open_slots;  // by length, once worked out
     std::vector<std::vector<Known>> known;          // by length, beside open_slots
     uint32_t slots_known = 0;                       // bit n set when open_slots[n] is worked out
   };
 
-  bool Movable(int index, int d, int h, int n) const;
   bool AddInWay(int common_no, int d, int x, std::vector<PlacedBlock>& in_way) const;
 
   const SchoolData& data_;

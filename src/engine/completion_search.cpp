@@ -6,6 +6,7 @@
 #include "data/hour_totals.h"
 #include "data/recount.h"
 #include "engine/block_operations.h"
+#include "engine/clash_search.h"
 #include "engine/class_lesson_members.h"
 #include "engine/gap_measures.h"
 #include "engine/next_block_length.h"
@@ -49,6 +50,7 @@ void CompletionSearch::Prepare() {
   kept_until_.assign(conflicts_->Count(), 0);
   Resync();
   moves_ = 0;
+  clash_moves_ = 0;
   candidates_weighed_ = 0;
 }
 
@@ -78,10 +80,11 @@ RunResult CompletionSearch::Run(uint64_t seed, int64_t move_bound) {
   control_.LevelChanged(0);
   best_score_ = now_;
   best_ = conflicts_->PlacedBlocks();
+  const bool stopped = best_score_.unplaced > 0 && !SearchClashes();
   int64_t since_best = 0;
   int returns = 0;
   int kick = kKickFirst;
-  while (best_score_.unplaced > 0 && moves_ < move_bound) {
+  while (!stopped && best_score_.unplaced > 0 && moves_ < move_bound) {
     if (control_.ProcessPendingInput() == RunCommand::kStop) break;
     ++moves_;
     run_.journal.Reset();
@@ -106,6 +109,21 @@ RunResult CompletionSearch::Run(uint64_t seed, int64_t move_bound) {
   result.remaining = ComputeHourTotals(data_).remaining();
   result.message = ResultMessage(result.remaining);
   return result;
+}
+
+// The first phase: the clash search, from the grids as they are. The one-block moves go on from
+// its result when it placed more, else from the grids as they were. False when it was stopped.
+bool CompletionSearch::SearchClashes() {
+  ClashSearch clashes(data_, run_, *conflicts_, phase_);
+  run_.journal.Reset();
+  const bool placed_more = clashes.Run(random_, control_);
+  clash_moves_ = clashes.moves();
+  run_.journal.Reset();
+  if (placed_more) {
+    Resync();
+    KeepIfBest();
+  }
+  return !clashes.stopped();
 }
 
 // Makes the cheapest move that the rules allow, a tabu one only when no other is left. False

@@ -2,10 +2,13 @@
 
 // "Tamamla": a completion search that places the hours the automatic placement left, beside the
 // three runs of the teacher timetable screen. It starts from the grids as they are (usually after
-// "Otomat") and repeats one tabu move: of every (unplaced block, open slot) pair it takes the one
-// that leaves the fewest hours unplaced (the hours of the blocks in the way, less the block's
-// own), takes those blocks out and puts the block in; the blocks taken out are the unplaced
-// blocks of the next moves. Taken-out blocks may not go back to the slots they left for a while
+// "Otomat") with the clash search (engine/clash_search.h), which arranges every block at once
+// with clashes allowed and puts back what no longer clashes; it ends when nothing clashes or
+// when long searching finds no fewer clashes. From the better of its result and the grids it
+// found, the completion then repeats one tabu move: of every (unplaced block, open slot) pair it
+// takes the one that leaves the fewest hours unplaced (the hours of the blocks in the way, less
+// the block's own), takes those blocks out and puts the block in; the blocks taken out are the
+// unplaced blocks of the next moves. Taken-out blocks may not go back to the slots they left for a while
 // (the tabu tenure grows with the class lessons left incomplete), and a block just placed may not
 // be taken out again for a few moves, unless that would leave fewer hours unplaced than the best
 // state. Among moves that leave equally many hours unplaced it takes
@@ -30,8 +33,8 @@
 // moves, and so the result, are the same (a stop only cuts the sequence short).
 //
 // Single-threaded; the data and the control must outlive the search. The control is asked for
-// input before every move; BlockPlaced reports every new best state, LevelChanged the number of
-// returns to it.
+// input before every move (every few hundred in the clash search); BlockPlaced reports every new
+// best state, LevelChanged the number of returns to it.
 
 #include <cstdint>
 #include <limits>
@@ -65,7 +68,9 @@ class CompletionSearch {
   // "Tamamla". Ends with the result message of the automatic runs.
   RunResult Run(uint64_t seed, int64_t move_bound = kDefaultMoveBound);
 
-  // For measuring the search; they never steer it. Moves made, and (block, slot) pairs weighed.
+  // For measuring the search; they never steer it. Moves made by the clash search and after it,
+  // and (block, slot) pairs weighed.
+  int64_t clash_moves() const { return clash_moves_; }
   int64_t moves() const { return moves_; }
   int64_t candidates() const { return candidates_weighed_; }
 
@@ -92,6 +97,7 @@ class CompletionSearch {
 
   void Prepare();
   void Resync();
+  bool SearchClashes();
   bool Step();
   void CollectPending();
   std::optional<int> FewestAfter(bool with_tabu);
@@ -132,6 +138,7 @@ class CompletionSearch {
   std::vector<int> incomplete_;    // the class lessons with hours to place, by index
   std::vector<PlacedBlock> best_;  // the result: fewest hours unplaced, then fewest gaps
   Score best_score_{0, 0};
+  int64_t clash_moves_ = 0;
   int64_t moves_ = 0;
   int64_t candidates_weighed_ = 0;
 };

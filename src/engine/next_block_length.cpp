@@ -21,34 +21,50 @@ bool MatchBlockOfLength(const CommonType& common, int length, bool (&matched)[kD
   return false;
 }
 
-}  // namespace
-
-int NextBlockLength(const CommonType& common) {
-  const int remaining = common.Wl - common.Pt;
-  int form[LFType::kSize];
+// The entries of the form of settlement that no placed block matched, in form order; 0 for the
+// matched ones.
+void UnmatchedForm(const CommonType& common, int (&form)[LFType::kSize]) {
   bool matched[kDays][kHours] = {};
   for (int k = 1; k <= LFType::kSize; ++k) {
     form[k - 1] = common.LF(k);
     if (form[k - 1] > 0 && MatchBlockOfLength(common, form[k - 1], matched)) form[k - 1] = 0;
   }
+}
+
+// The form's entries while they fit into the hours, then the rest of them as one block.
+std::vector<int> FittingLengths(const int (&form)[LFType::kSize], int hours) {
+  std::vector<int> lengths;
+  for (const int length : form) {
+    if (length <= 0 || length > hours) continue;
+    lengths.push_back(length);
+    hours -= length;
+  }
+  if (hours > 0) lengths.push_back(hours);
+  return lengths;
+}
+
+}  // namespace
+
+int NextBlockLength(const CommonType& common) {
+  const int remaining = common.Wl - common.Pt;
+  int form[LFType::kSize];
+  UnmatchedForm(common, form);
   for (int length : form) {
     if (length > 0 && length <= remaining) return length;
   }
   return remaining;
 }
 
+std::vector<int> RemainingBlockLengths(const CommonType& common) {
+  int form[LFType::kSize];
+  UnmatchedForm(common, form);
+  return FittingLengths(form, common.Wl - common.Pt);
+}
+
 std::vector<int> UnplacedBlockLengths(const CommonType& common) {
-  std::vector<int> lengths;
-  int rest = common.Wl;
-  for (int k = 1; k <= LFType::kSize && rest > 0; ++k) {
-    const int n = common.LF(k);
-    if (n > 0 && n <= rest) {
-      lengths.push_back(n);
-      rest -= n;
-    }
-  }
-  if (rest > 0) lengths.push_back(rest);
-  return lengths;
+  int form[LFType::kSize];
+  for (int k = 1; k <= LFType::kSize; ++k) form[k - 1] = common.LF(k);
+  return FittingLengths(form, common.Wl);
 }
 
 }  // namespace orvanta

@@ -13,6 +13,10 @@ namespace orvanta {
 // 0 or less when the class lesson is complete. 2+2+1 with one 2-block placed gives 2, then 1.
 int NextBlockLength(const CommonType& common);
 
+// The blocks a class lesson still gets, in the order NextBlockLength names them one after
+// another as they are placed; empty when it is complete.
+std::vector<int> RemainingBlockLengths(const CommonType& common);
+
 // The lengths of the blocks a class lesson with nothing placed gets, in the order the automatic
 // placement asks for them: its form of settlement's entries while they fit, then the rest.
 std::vector<int> UnplacedBlockLengths(const CommonType& common);

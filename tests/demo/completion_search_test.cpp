@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <string>
 
 #include "data/hour_totals.h"
@@ -11,7 +12,9 @@
 #include "demo/demo_school.h"
 #include "demo/demo_school_tight.h"
 #include "engine/auto_placement.h"
+#include "engine/block_conflicts.h"
 #include "engine/block_operations.h"
+#include "engine/clash_search.h"
 #include "engine/invariant_check.h"
 #include "engine/placement_rules.h"
 #include "engine/rule_judge.h"
@@ -186,6 +189,72 @@ TEST(TightDemoSchool, TheCompletionRefillsItsKnownWeekWithBlocksTakenOut) {
   EXPECT_EQ(completion.Run(/*seed=*/1).remaining, 0) << "after " << completion.moves() << " moves";
   EXPECT_EQ(CheckInvariants(data), "");
   EXPECT_TRUE(JudgeRules(data).empty());
+}
+
+// The known week of a tight school, every eighth block left out when `leave_out`.
+SchoolData TightKnownWeek(bool leave_out, int& left_out_hours) {
+  SchoolData data("/nonexistent");
+  FillDefaults(data.option);
+  const DemoSchool school = GenerateDemoSchool(data, 12, 1012);
+  TightenDemoSchool(data, school, 1012);
+  PlacementRun run;
+  left_out_hours = 0;
+  for (size_t i = 0; i < school.known_week.size(); ++i) {
+    const KnownBlock& block = school.known_week[i];
+    if (block.common_no == school.fixed_common_no) continue;
+    if (leave_out && i % 8 == 0) {
+      left_out_hours += block.length;
+      continue;
+    }
+    EXPECT_TRUE(PlaceBlock(data, run, block.common_no, block.day, block.hour, block.length));
+  }
+  RecountAll(data);
+  DeriveRunValues(data);
+  return data;
+}
+
+// The clash search on its own: it arranges the blocks taken out and the ones left out together,
+// and puts them back under the rules, through the journal.
+TEST(ClashSearch, RefillsAKnownWeekWithBlocksLeftOut) {
+  int left_out = 0;
+  SchoolData data = TightKnownWeek(true, left_out);
+  ASSERT_GT(left_out, 0);
+  BlockConflicts conflicts(data);
+  PlacementRun run;
+  run.journal.SetActive(true);
+  std::mt19937_64 random(1);
+  PollBound bound(1'000'000);
+  ClashSearch search(data, run, conflicts, {2, 2});
+  EXPECT_TRUE(search.Run(random, bound));
+  EXPECT_EQ(search.fewest_clashes(), 0);
+  EXPECT_EQ(ComputeHourTotals(data).remaining(), 0) << "after " << search.moves() << " moves";
+  EXPECT_EQ(CheckInvariants(data), "");
+  for (const RuleFinding& finding : JudgeRules(data)) {
+    ADD_FAILURE() << DescribeFinding(data, finding);
+  }
+  // Every change went through the journal: rolled back, the week is as it was.
+  SchoolData again = TightKnownWeek(true, left_out);
+  JournalRollback(data, run, 0);
+  EXPECT_EQ(PlacementBytes(data), PlacementBytes(again));
+}
+
+// With nothing more to place it changes nothing, and a stop before the first move leaves the grids
+// untouched.
+TEST(ClashSearch, LeavesTheGridsAsTheyWereWhenItPlacesNoMore) {
+  for (const bool complete : {true, false}) {
+    int left_out = 0;
+    SchoolData data = TightKnownWeek(!complete, left_out);
+    const std::string before = PlacementBytes(data);
+    BlockConflicts conflicts(data);
+    PlacementRun run;
+    run.journal.SetActive(true);
+    std::mt19937_64 random(1);
+    PollBound bound(complete ? 1'000'000 : 0);
+    ClashSearch search(data, run, conflicts, {2, 2});
+    EXPECT_FALSE(search.Run(random, bound));
+    EXPECT_EQ(search.stopped(), !complete);
+    EXPECT_EQ(PlacementBytes(data), before) << (complete ? "complete week" : "stopped at once");
+  }
 }
 
 TEST(TightDemoSchool, EveryBlockOfItsKnownWeekPassesTheRunRulesWhenPlacedLast) {

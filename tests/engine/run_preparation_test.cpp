@@ -108,6 +108,18 @@ TEST_F(NextBlockTest, BlockOfNoFormLengthLeavesTheEntriesThatStillFit) {
   EXPECT_EQ(Next(), 2);
 }
 
+// The blocks still to come are the ones NextBlockLength names as each is placed.
+TEST_F(NextBlockTest, RemainingLengthsAreTheNextBlocksInTurn) {
+  const auto remaining = [&] { return RemainingBlockLengths(school.Common(common_)); };
+  EXPECT_EQ(remaining(), (std::vector<int>{2, 2, 1}));
+  Place(common_, 4, 3, 1);
+  EXPECT_EQ(remaining(), (std::vector<int>{2, 2}));
+  Place(common_, 1, 1, 3);  // no entry of its length: the doubles no longer both fit
+  EXPECT_EQ(remaining(), (std::vector<int>{1}));
+  Place(common_, 2, 1, 1);
+  EXPECT_TRUE(remaining().empty());
+}
+
 TEST_F(NextBlockTest, WithoutFormTheRemainingHoursAreOneBlock) {
   school.Common(common_).LF.Fill(0);
   EXPECT_EQ(Next(), 5);
