@@ -9,9 +9,9 @@
 // one at a time, and a week full to the last slot is searched by swaps.
 //
 // A move takes a random clash, one of its blocks, and puts that block where it clashes least:
-// in another open slot, back where it stood, or in the place of the blocks its classes have at
-// another slot of the same day offset, those blocks going to the slot it leaves (a swap). The slot
-// a block leaves is tabu to it for a few moves, unless a move there beats the fewest clashes found.
+// in another open slot, back where it stood, or, as a swap, in the hours its classes give to other
+// blocks at another slot, those blocks taking the hours it leaves. The slot a block leaves is tabu
+// to it for a few moves, unless a move there beats the fewest clashes found.
 //
 // The movable blocks are taken out of the grids through the journal; fixed blocks and blocks of
 // class lessons without teachers stay where they are and close their slots. At the end the blocks
