@@ -110,6 +110,13 @@ void ClashSearch::Arrange(std::mt19937_64& random) {
     entries += static_cast<int>(item.slots.size());
   }
   tabu_until_.assign(entries, 0);
+  slot_index_.assign(items_.size() * kCellsPerGrid, -1);
+  for (size_t i = 0; i < items_.size(); ++i) {
+    const std::vector<WeekSlot>& slots = items_[i].slots;
+    for (int at = 0; at < static_cast<int>(slots.size()); ++at) {
+      slot_index_[i * kCellsPerGrid + (slots[at].d - 1) * kHours + (slots[at].h - 1)] = at;
+    }
+  }
   for (int i = 0; i < static_cast<int>(items_.size()); ++i) {
     const int at = items_[i].at;
     if (at < 0) continue;
@@ -253,7 +260,7 @@ bool ClashSearch::FindSwappers(int item, int from, int to) {
         const Item& standing = items_[other];
         const WeekSlot& at = standing.slots[standing.at];
         if (at.h < there.h || at.h + standing.n > there.h + moving.n) return false;
-        const int slot = SlotIndex(standing, here.d, here.h + (at.h - there.h));
+        const int slot = SlotIndex(other, here.d, here.h + (at.h - there.h));
         if (slot < 0) return false;
         swappers_.push_back({other, standing.at, slot});
       }
@@ -262,14 +269,29 @@ bool ClashSearch::FindSwappers(int item, int from, int to) {
   return !swappers_.empty();
 }
 
-// The clashes after the swap of the lifted item to `to` with swappers_; leaves everything as it
-// was.
+// The clashes after the swap of the lifted item to `to` with swappers_, counted without making
+// it: the cells it changes, each with how many occupants it gains or loses.
 int ClashSearch::SwapCost(int item, int to) {
-  Swap(item, to);
-  const int after = clashes_;
-  for (const Swapper& swapper : swappers_) Lift(swapper.item);
-  Lift(item);
-  for (const Swapper& swapper : swappers_) Put(swapper.item, swapper.from);
+  changes_.clear();
+  const auto change = [&](int cell, int by) {
+    for (CellChange& known : changes_) {
+      if (known.cell == cell) {
+        known.by += by;
+        return;
+      }
+    }
+    changes_.push_back({cell, by});
+  };
+  VisitCells(items_[item], to, [&](int cell) { change(cell, 1); });
+  for (const Swapper& swapper : swappers_) {
+    VisitCells(items_[swapper.item], swapper.from, [&](int cell) { change(cell, -1); });
+    VisitCells(items_[swapper.item], swapper.to, [&](int cell) { change(cell, 1); });
+  }
+  int after = clashes_;
+  for (const CellChange& known : changes_) {
+    const int now = static_cast<int>(occupants_[known.cell].size());
+    after += std::max(0, now + known.by - 1) - std::max(0, now - 1);
+  }
   return after;
 }
 
@@ -279,10 +301,9 @@ void ClashSearch::Swap(int item, int to) {
   for (const Swapper& swapper : swappers_) Put(swapper.item, swapper.to);
 }
 
-int ClashSearch::SlotIndex(const Item& item, int d, int h) const {
-  const auto found = std::find_if(item.slots.begin(), item.slots.end(),
-                                  [&](const WeekSlot& slot) { return slot.d == d && slot.h == h; });
-  return found == item.slots.end() ? -1 : static_cast<int>(found - item.slots.begin());
+int ClashSearch::SlotIndex(int item, int d, int h) const {
+  if (h < 1 || h > kHours) return -1;
+  return slot_index_[static_cast<size_t>(item) * kCellsPerGrid + (d - 1) * kHours + (h - 1)];
 }
 
 int ClashSearch::PlacedHours() const {

@@ -68,6 +68,11 @@ class ClashSearch {
     int from;
     int to;
   };
+  // What a swap would do to a cell: occupants gained (or lost, below 0).
+  struct CellChange {
+    int cell;
+    int by;
+  };
 
   bool TakeOut();
   void AddItem(int index, int n, const PlacedBlock* standing);
@@ -83,7 +88,8 @@ class ClashSearch {
   bool FindSwappers(int item, int from, int to);
   int SwapCost(int item, int to);
   void Swap(int item, int to);
-  int SlotIndex(const Item& item, int d, int h) const;
+  // The item's slot that starts at the hour, -1 when it has none there.
+  int SlotIndex(int item, int d, int h) const;
   int PlacedHours() const;
   int PutBack(const std::vector<int>& arrangement);
 
@@ -93,6 +99,8 @@ class ClashSearch {
   SearchPhase phase_;
   std::vector<Item> items_;
   std::vector<Swapper> swappers_;
+  std::vector<CellChange> changes_;
+  std::vector<int> slot_index_;  // by item and start hour of the week: into its slots, or -1
   std::vector<std::vector<int>> occupants_;  // by cell: the items in it
   std::vector<int> clashing_;                // the cells with two items or more
   std::vector<int> clash_position_;          // by cell: its place in clashing_, -1 when not there
