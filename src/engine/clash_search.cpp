@@ -38,7 +38,9 @@ bool ClashSearch::Run(std::mt19937_64& random, RunControl& control) {
   for (size_t i = 0; i < items_.size(); ++i) best[i] = items_[i].at;
   best_clashes_ = clashes_;
   int64_t best_move = 0;
-  while (clashes_ > 0 && moves_ - best_move < kPatience) {
+  const int64_t patience =
+      std::max(kPatience, kPatiencePerBlock * static_cast<int64_t>(items_.size()));
+  while (clashes_ > 0 && moves_ - best_move < patience) {
     if (moves_ % kPollEvery == kPollEvery - 1 &&
         control.ProcessPendingInput() == RunCommand::kStop) {
       stopped_ = true;

@@ -37,14 +37,16 @@ namespace orvanta {
 
 class ClashSearch {
  public:
-  // Moves without fewer clashes after which the search ends.
+  // Moves without fewer clashes after which the search ends: kPatience, or kPatiencePerBlock for
+  // each block where there are more; a bigger school picks each of its blocks less often.
   static constexpr int64_t kPatience = 1'000'000;
+  static constexpr int64_t kPatiencePerBlock = 1'500;
 
   ClashSearch(SchoolData& data, PlacementRun& run, BlockConflicts& conflicts, SearchPhase phase);
   ClashSearch(const ClashSearch&) = delete;
   ClashSearch& operator=(const ClashSearch&) = delete;
 
-  // Searches until nothing clashes, kPatience moves find no fewer clashes, or the control says
+  // Searches until nothing clashes, the patience runs out, or the control says
   // stop (asked every few hundred moves); then puts the best arrangement back. True when the grids
   // then hold more hours than before; false leaves them as they were.
   bool Run(std::mt19937_64& random, RunControl& control);
