@@ -10,6 +10,9 @@ namespace orvanta {
 namespace {
 
 constexpr int kCellsPerGrid = kDays * kHours;
+
+// The hour's place in a week of kCellsPerGrid hours.
+int HourOfWeek(int d, int h) { return (d - 1) * kHours + (h - 1); }
 // The slot a block left is tabu to it for kTenure moves plus a random 0 .. kTenureSpread - 1.
 // Longer tenures leave more clashes on the smaller tight schools.
 constexpr int64_t kTenure = 3;
@@ -116,7 +119,7 @@ void ClashSearch::Arrange(std::mt19937_64& random) {
   for (size_t i = 0; i < items_.size(); ++i) {
     const std::vector<WeekSlot>& slots = items_[i].slots;
     for (int at = 0; at < static_cast<int>(slots.size()); ++at) {
-      slot_index_[i * kCellsPerGrid + (slots[at].d - 1) * kHours + (slots[at].h - 1)] = at;
+      slot_index_[i * kCellsPerGrid + HourOfWeek(slots[at].d, slots[at].h)] = at;
     }
   }
   for (int i = 0; i < static_cast<int>(items_.size()); ++i) {
@@ -146,7 +149,7 @@ void ClashSearch::Arrange(std::mt19937_64& random) {
 }
 
 int ClashSearch::Cell(int grid, const WeekSlot& slot, int k) const {
-  return grid * kCellsPerGrid + (slot.d - 1) * kHours + (slot.h - 1 + k);
+  return grid * kCellsPerGrid + HourOfWeek(slot.d, slot.h + k);
 }
 
 int ClashSearch::DayCell(int index, int d) const {
@@ -305,7 +308,7 @@ void ClashSearch::Swap(int item, int to) {
 
 int ClashSearch::SlotIndex(int item, int d, int h) const {
   if (h < 1 || h > kHours) return -1;
-  return slot_index_[static_cast<size_t>(item) * kCellsPerGrid + (d - 1) * kHours + (h - 1)];
+  return slot_index_[static_cast<size_t>(item) * kCellsPerGrid + HourOfWeek(d, h)];
 }
 
 int ClashSearch::PlacedHours() const {
