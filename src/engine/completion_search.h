@@ -8,12 +8,12 @@
 // found, the completion then repeats one tabu move: of every (unplaced block, open slot) pair it
 // takes the one that leaves the fewest hours unplaced (the hours of the blocks in the way, less
 // the block's own), takes those blocks out and puts the block in; the blocks taken out are the
-// unplaced blocks of the next moves. Taken-out blocks may not go back to the slots they left for a while
-// (the tabu tenure grows with the class lessons left incomplete), and a block just placed may not
-// be taken out again for a few moves, unless that would leave fewer hours unplaced than the best
-// state. Among moves that leave equally many hours unplaced it takes
-// the one whose hours taken out have waited least, and whose own block waited most, since the
-// last return to the best state (a wait counts the moves its class lesson began incomplete);
+// unplaced blocks of the next moves. Taken-out blocks may not go back to the slots they left for
+// a while (the tabu tenure grows with the class lessons left incomplete), and a block just placed
+// may not be taken out again for a few moves, unless that would leave fewer hours unplaced than
+// the best state. Among moves that leave equally many hours unplaced it takes the one whose hours
+// taken out have waited least, and whose own block waited most, since the last return to the
+// best state (a wait counts the moves its class lesson began incomplete);
 // random choices among equally good moves spread it. After a long while without a better state
 // it goes back to the best one, with the waits cleared, takes out the blocks in the way of a few
 // random slots open to incomplete class lessons (more at every such return until a better state
