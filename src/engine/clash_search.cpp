@@ -43,7 +43,10 @@ bool ClashSearch::Run(std::mt19937_64& random, RunControl& control) {
   int64_t best_move = 0;
   const int64_t patience =
       std::max(kPatience, kPatiencePerBlock * static_cast<int64_t>(items_.size()));
+  const int64_t weigh_every =
+      std::max<int64_t>(1, kWeighEveryPerBlock * static_cast<int64_t>(items_.size()));
   while (clashes_ > 0 && moves_ - best_move < patience) {
+    if (moves_ % weigh_every == weigh_every - 1) WeighClashes();
     if (moves_ % kPollEvery == kPollEvery - 1 &&
         control.ProcessPendingInput() == RunCommand::kStop) {
       stopped_ = true;
@@ -105,6 +108,8 @@ void ClashSearch::Arrange(std::mt19937_64& random) {
   const size_t cells =
       static_cast<size_t>(conflicts_.GridCount()) * kCellsPerGrid + conflicts_.Count() * kDays;
   occupants_.assign(cells, {});
+  weight_.assign(cells, 1);
+  weighted_ = 0;
   clash_position_.assign(cells, -1);
   clashing_.clear();
   clashes_ = 0;
@@ -135,7 +140,7 @@ void ClashSearch::Arrange(std::mt19937_64& random) {
     int fewest = 0;
     uint64_t ties = 0;
     for (int at = 0; at < static_cast<int>(item.slots.size()); ++at) {
-      const int cost = Cost(i, at);
+      const int cost = Cost(i, at).clashes;
       if (chosen < 0 || cost < fewest) {
         chosen = at;
         fewest = cost;
@@ -173,6 +178,7 @@ void ClashSearch::Put(int item, int at) {
     occupants.push_back(item);
     if (occupants.size() < 2) return;
     ++clashes_;
+    weighted_ += weight_[cell];
     if (clash_position_[cell] < 0) {
       clash_position_[cell] = static_cast<int>(clashing_.size());
       clashing_.push_back(cell);
@@ -186,6 +192,7 @@ void ClashSearch::Lift(int item) {
     occupants.erase(std::find(occupants.begin(), occupants.end(), item));
     if (occupants.empty()) return;
     --clashes_;
+    weighted_ -= weight_[cell];
     if (occupants.size() > 1) return;
     const int position = clash_position_[cell];
     clash_position_[clashing_.back()] = position;
@@ -196,16 +203,27 @@ void ClashSearch::Lift(int item) {
   items_[item].at = -1;
 }
 
-// The clashes the lifted item would add at the slot.
-int ClashSearch::Cost(int item, int at) const {
-  int cost = 0;
-  VisitCells(items_[item], at, [&](int cell) { cost += occupants_[cell].empty() ? 0 : 1; });
-  return cost;
+// The clashes once the lifted item stands at the slot.
+ClashSearch::After ClashSearch::Cost(int item, int at) const {
+  After after{clashes_, weighted_};
+  VisitCells(items_[item], at, [&](int cell) {
+    if (occupants_[cell].empty()) return;
+    ++after.clashes;
+    after.weighted += weight_[cell];
+  });
+  return after;
 }
 
-// One block of a random clash to the slot, or the swap, with the fewest clashes after it: back
-// where it stands when nothing else is better, a tabu slot only when that beats the fewest clashes
-// found. Equally good ones are chosen between at random.
+void ClashSearch::WeighClashes() {
+  for (const int cell : clashing_) {
+    ++weight_[cell];
+    weighted_ += static_cast<int64_t>(occupants_[cell].size()) - 1;
+  }
+}
+
+// One block of a random clash to the slot, or the swap, with the least weight of clashes after it:
+// back where it stands when nothing else is better, a tabu slot only when that beats the fewest
+// clashes found. Equally good ones are chosen between at random.
 void ClashSearch::Move(std::mt19937_64& random) {
   const std::vector<int>& occupants = occupants_[clashing_[random() % clashing_.size()]];
   const int item = occupants[random() % occupants.size()];
@@ -213,23 +231,23 @@ void ClashSearch::Move(std::mt19937_64& random) {
   Lift(item);
   int chosen = -1;
   bool swap = false;
-  int fewest = 0;
+  int64_t fewest = 0;
   uint64_t ties = 0;
-  const auto weigh = [&](int at, bool as_swap, int after) {
-    if (tabu_until_[tabu_base_[item] + at] > moves_ && after >= best_clashes_) {
+  const auto weigh = [&](int at, bool as_swap, After after) {
+    if (tabu_until_[tabu_base_[item] + at] > moves_ && after.clashes >= best_clashes_) {
       return;
     }
-    if (chosen < 0 || after < fewest) {
+    if (chosen < 0 || after.weighted < fewest) {
       ties = 1;
-    } else if (after > fewest || random() % ++ties != 0) {
+    } else if (after.weighted > fewest || random() % ++ties != 0) {
       return;
     }
     chosen = at;
     swap = as_swap;
-    fewest = after;
+    fewest = after.weighted;
   };
   for (int at = 0; at < static_cast<int>(items_[item].slots.size()); ++at) {
-    weigh(at, false, clashes_ + Cost(item, at));
+    weigh(at, false, Cost(item, at));
     if (at != from && FindSwappers(item, from, at)) weigh(at, true, SwapCost(item, at));
   }
   const int64_t until = moves_ + kTenure + static_cast<int64_t>(random() % kTenureSpread);
@@ -276,7 +294,7 @@ bool ClashSearch::FindSwappers(int item, int from, int to) {
 
 // The clashes after the swap of the lifted item to `to` with swappers_, counted without making
 // it: the cells it changes, each with how many occupants it gains or loses.
-int ClashSearch::SwapCost(int item, int to) {
+ClashSearch::After ClashSearch::SwapCost(int item, int to) {
   changes_.clear();
   const auto change = [&](int cell, int by) {
     for (CellChange& known : changes_) {
@@ -292,10 +310,12 @@ int ClashSearch::SwapCost(int item, int to) {
     VisitCells(items_[swapper.item], swapper.from, [&](int cell) { change(cell, -1); });
     VisitCells(items_[swapper.item], swapper.to, [&](int cell) { change(cell, 1); });
   }
-  int after = clashes_;
+  After after{clashes_, weighted_};
   for (const CellChange& known : changes_) {
     const int now = static_cast<int>(occupants_[known.cell].size());
-    after += std::max(0, now + known.by - 1) - std::max(0, now - 1);
+    const int by = std::max(0, now + known.by - 1) - std::max(0, now - 1);
+    after.clashes += by;
+    after.weighted += static_cast<int64_t>(by) * weight_[known.cell];
   }
   return after;
 }

@@ -11,7 +11,10 @@
 // A move takes a random clash, one of its blocks, and puts that block where it clashes least:
 // in another open slot, back where it stood, or, as a swap, in the hours its classes give to other
 // blocks at another slot, those blocks taking the hours it leaves. The slot a block leaves is tabu
-// to it for a few moves, unless a move there beats the fewest clashes found.
+// to it for a few moves, unless a move there beats the fewest clashes found. A clash weighs as
+// much as its cell: every few moves a block, each cell that clashes then weighs one more, so a
+// clash that stays in one place is in the end moved to where clashes have been rare. The fewest
+// clashes found, and the arrangement kept, count every clash once.
 //
 // The movable blocks are taken out of the grids through the journal; fixed blocks and blocks of
 // class lessons without teachers stay where they are and close their slots. At the end the blocks
@@ -41,6 +44,8 @@ class ClashSearch {
   // each block where there are more; a bigger school picks each of its blocks less often.
   static constexpr int64_t kPatience = 1'000'000;
   static constexpr int64_t kPatiencePerBlock = 1'500;
+  // The clashing cells weigh one more every this many moves for each block.
+  static constexpr int64_t kWeighEveryPerBlock = 4;
 
   ClashSearch(SchoolData& data, PlacementRun& run, BlockConflicts& conflicts, SearchPhase phase);
   ClashSearch(const ClashSearch&) = delete;
@@ -75,6 +80,11 @@ class ClashSearch {
     int cell;
     int by;
   };
+  // The clashes after a move: counted once each, and weighted by their cells.
+  struct After {
+    int clashes;
+    int64_t weighted;
+  };
 
   bool TakeOut();
   void AddItem(int index, int n, const PlacedBlock* standing);
@@ -85,10 +95,11 @@ class ClashSearch {
   void VisitCells(const Item& item, int at, Visit&& visit) const;
   void Put(int item, int at);
   void Lift(int item);
-  int Cost(int item, int at) const;
+  After Cost(int item, int at) const;
   void Move(std::mt19937_64& random);
   bool FindSwappers(int item, int from, int to);
-  int SwapCost(int item, int to);
+  After SwapCost(int item, int to);
+  void WeighClashes();
   void Swap(int item, int to);
   // The item's slot that starts at the hour, -1 when it has none there.
   int SlotIndex(int item, int d, int h) const;
@@ -108,6 +119,8 @@ class ClashSearch {
   std::vector<int> clash_position_;          // by cell: its place in clashing_, -1 when not there
   std::vector<int> tabu_base_;               // by item: its first slot's entry in tabu_until_
   std::vector<int64_t> tabu_until_;          // by item and slot: the move until which it is tabu
+  std::vector<int> weight_;  // by cell: what a clash in it weighs
+  int64_t weighted_ = 0;     // the clashes, each by its cell's weight
   int clashes_ = 0;
   int best_clashes_ = 0;
   int64_t moves_ = 0;
