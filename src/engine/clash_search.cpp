@@ -1,6 +1,7 @@
 #include "engine/clash_search.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/block_operations.h"
 #include "engine/next_block_length.h"
@@ -120,6 +121,7 @@ void ClashSearch::Arrange(std::mt19937_64& random) {
     entries += static_cast<int>(item.slots.size());
   }
   tabu_until_.assign(entries, 0);
+  swap_mark_.assign(items_.size(), 0);
   slot_index_.assign(items_.size() * kCellsPerGrid, -1);
   for (size_t i = 0; i < items_.size(); ++i) {
     const std::vector<WeekSlot>& slots = items_[i].slots;
@@ -265,27 +267,57 @@ void ClashSearch::Move(std::mt19937_64& random) {
 }
 
 // The items in the lifted item's classes' grids at slot `to`, each with the slot it takes in the
-// place the item leaves (the same offset from the block's first hour): swappers_. False when there
-// is none, or one of them reaches outside the item's hours or may not stand at its new slot.
+// place the item leaves (the same offset from the block's first hour): swappers_. Where one of
+// them reaches outside the item's hours, the window of hours exchanged grows to hold it, on both
+// days, and the blocks of the item's classes in the grown part at `from` go to `to` the same way.
+// False when there is none, the window leaves the day, or one of them may not stand at its new
+// slot.
 bool ClashSearch::FindSwappers(int item, int from, int to) {
   swappers_.clear();
+  ++swap_stamp_;
   const Item& moving = items_[item];
   const WeekSlot& there = moving.slots[to];
   const WeekSlot& here = moving.slots[from];
   const std::vector<int>& grids = conflicts_.GridIds(moving.index);
-  for (int g = 0; g < conflicts_.ClassGridCount(moving.index); ++g) {
-    for (int k = 0; k < moving.n; ++k) {
-      for (const int other : occupants_[Cell(grids[g], there, k)]) {
-        if (std::any_of(swappers_.begin(), swappers_.end(),
-                        [&](const Swapper& swapper) { return swapper.item == other; })) {
-          continue;
-        }
-        const Item& standing = items_[other];
-        const WeekSlot& at = standing.slots[standing.at];
-        if (at.h < there.h || at.h + standing.n > there.h + moving.n) return false;
-        const int slot = SlotIndex(other, here.d, here.h + (at.h - there.h));
-        if (slot < 0) return false;
-        swappers_.push_back({other, standing.at, slot});
+  const int class_grids = conflicts_.ClassGridCount(moving.index);
+  int first = 0;  // the window, as offsets from the item's first hour
+  int last = moving.n;
+  const auto take = [&](int other, const WeekSlot& side, const WeekSlot& other_side) {
+    if (swap_mark_[other] == swap_stamp_) return true;
+    swap_mark_[other] = swap_stamp_;
+    const Item& standing = items_[other];
+    const int offset = standing.slots[standing.at].h - side.h;
+    if (offset < first || offset + standing.n > last) {
+      first = std::min(first, offset);
+      last = std::max(last, offset + standing.n);
+      if (std::min(there.h, here.h) + first < 1 ||
+          std::max(there.h, here.h) + last - 1 > kHours) {
+        return false;
+      }
+      if (here.d == there.d && std::abs(here.h - there.h) < last - first) return false;
+    }
+    const int slot = SlotIndex(other, other_side.d, other_side.h + offset);
+    if (slot < 0) return false;
+    swappers_.push_back({other, standing.at, slot});
+    return true;
+  };
+  // The offsets scanned so far grow until they hold the window.
+  for (int scanned_first = 0, scanned_last = 0;;) {
+    int k = 0;
+    if (scanned_last < last) {
+      k = scanned_last++;
+    } else if (scanned_first > first) {
+      k = --scanned_first;
+    } else {
+      break;
+    }
+    for (int g = 0; g < class_grids; ++g) {
+      for (const int other : occupants_[Cell(grids[g], WeekSlot{there.d, there.h + k}, 0)]) {
+        if (!take(other, there, here)) return false;
+      }
+      if (k >= 0 && k < moving.n) continue;
+      for (const int other : occupants_[Cell(grids[g], WeekSlot{here.d, here.h + k}, 0)]) {
+        if (!take(other, here, there)) return false;
       }
     }
   }

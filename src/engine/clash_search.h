@@ -10,7 +10,9 @@
 //
 // A move takes a random clash, one of its blocks, and puts that block where it clashes least:
 // in another open slot, back where it stood, or, as a swap, in the hours its classes give to other
-// blocks at another slot, those blocks taking the hours it leaves. The slot a block leaves is tabu
+// blocks at another slot, those blocks taking the hours it leaves; where one of them reaches beyond
+// the block's hours, the hours exchanged grow on both days until no block of its classes crosses
+// their edge. The slot a block leaves is tabu
 // to it for a few moves, unless a move there beats the fewest clashes found. A clash weighs as
 // much as its cell: every few moves a block, each cell that clashes then weighs one more, so a
 // clash that stays in one place is in the end moved to where clashes have been rare. The fewest
@@ -113,6 +115,8 @@ class ClashSearch {
   std::vector<Item> items_;
   std::vector<Swapper> swappers_;
   std::vector<CellChange> changes_;
+  std::vector<int64_t> swap_mark_;  // by item: the search for swappers that last took it
+  int64_t swap_stamp_ = 0;
   std::vector<int> slot_index_;  // by item and start hour of the week: into its slots, or -1
   std::vector<std::vector<int>> occupants_;  // by cell: the items in it
   std::vector<int> clashing_;                // the cells with two items or more
