@@ -12,11 +12,13 @@
 // in another open slot, back where it stood, or, as a swap, in the hours its classes give to other
 // blocks at another slot, those blocks taking the hours it leaves; where one of them reaches beyond
 // the block's hours, the hours exchanged grow on both days until no block of its classes crosses
-// their edge. The slot a block leaves is tabu
-// to it for a few moves, unless a move there beats the fewest clashes found. A clash weighs as
-// much as its cell: every few moves a block, each cell that clashes then weighs one more, so a
-// clash that stays in one place is in the end moved to where clashes have been rare. The fewest
-// clashes found, and the arrangement kept, count every clash once.
+// their edge. The slot a block leaves is tabu to it for a few moves, unless a move there beats the
+// fewest clashes found.
+//
+// A clash weighs as much as its cell: every few moves a block, each cell that clashes then weighs
+// one more, so a clash that stays in one place is in the end moved to where clashes have been
+// rare. "Clashes least" above is by these weights; the fewest clashes found, and the arrangement
+// kept, count every clash once.
 //
 // The movable blocks are taken out of the grids through the journal; fixed blocks and blocks of
 // class lessons without teachers stay where they are and close their slots. At the end the blocks
